@@ -1,0 +1,16 @@
+#ifndef INT_LIST_DEMONSTRATION_HPP
+#define INT_LIST_DEMONSTRATION_HPP
+
+#include <iosfwd>
+
+// One demonstration run: fills a list of capacity 100 with ten values, writes
+// the thirteen-line transcript to `output` (flushing after every line), waits
+// for one integer on `input` and discards it.
+//
+// Returns the process exit status: 0, or 1 when any transcript line could not
+// be written, in which case one line naming the failure goes to `errors` after
+// the wait. A failed or absent read of `input` is not an error.
+// Throws std::bad_alloc when the list's storage can't be had, before any output.
+int runDemonstration(std::istream& input, std::ostream& output, std::ostream& errors);
+
+#endif  // INT_LIST_DEMONSTRATION_HPP

@@ -1,0 +1,299 @@
+// The real int_list_demo, started as a process with its standard streams
+// redirected to pipes and files this test controls.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const std::vector<std::string> expectedLines{
+    "tal 0 value 10\n",    "tal 1 value 20\n",  "tal 2 value 30\n", "tal 3 value 40\n",
+    "tal 4 value 50\n",    "tal 5 value 60\n",  "tal 6 value 70\n", "tal 7 value 80\n",
+    "tal 8 value 90\n",    "tal 9 value 110\n", "med getElement 90\n", "med index 90\n",
+    "med index 27\n",
+};
+
+// Long enough for a slow sanitizer or valgrind run; a hang fails, never waits forever.
+constexpr int patienceMs = 20000;
+
+// A descriptor closed when it goes out of scope.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int owned) : fd(owned) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& other) noexcept : fd(other.release()) {}
+    Fd& operator=(Fd&& other) noexcept {
+        reset(other.release());
+        return *this;
+    }
+    ~Fd() { reset(); }
+
+    [[nodiscard]] int get() const { return fd; }
+    int release() {
+        const int kept = fd;
+        fd = -1;
+        return kept;
+    }
+    void reset(int replacement = -1) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        fd = replacement;
+    }
+
+private:
+    int fd = -1;
+};
+
+struct Pipe {
+    Fd read;
+    Fd write;
+};
+
+// Packet mode (O_DIRECT) keeps the boundary of every write, so one read()
+// returns what one write() of the program wrote.
+Pipe makePipe(bool packets = false) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | (packets ? O_DIRECT : 0)) != 0) {
+        ADD_FAILURE() << "pipe2 failed: errno " << errno;
+        return {};
+    }
+    return {Fd(fds[0]), Fd(fds[1])};
+}
+
+// Reads one write's worth from a packet pipe; nullopt at end of file or when
+// nothing arrives in time.
+std::optional<std::string> readPacket(int fd, int timeoutMs = patienceMs) {
+    pollfd waiting{fd, POLLIN, 0};
+    if (::poll(&waiting, 1, timeoutMs) != 1) {
+        return std::nullopt;
+    }
+    char buffer[65536];
+    const ssize_t size = ::read(fd, buffer, sizeof buffer);
+    if (size <= 0) {
+        return std::nullopt;
+    }
+    return std::string(buffer, static_cast<std::size_t>(size));
+}
+
+std::vector<std::string> readAllPackets(int fd) {
+    std::vector<std::string> packets;
+    while (std::optional<std::string> packet = readPacket(fd)) {
+        packets.push_back(*packet);
+    }
+    return packets;
+}
+
+void writeAll(int fd, const std::string& text) {
+    ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+}
+
+// How the child's standard output is set up.
+enum class Output { packetPipe, devFull, closedPipe, readOnly };
+
+struct Demo {
+    pid_t pid = -1;
+    Fd input;   // write end of the child's standard input, unless it was closed
+    Fd output;  // read end of the child's standard output, for Output::packetPipe
+    Fd errors;  // read end of the child's standard error
+};
+
+// Starts the program with SIGPIPE at its default action, as a shell gives it,
+// so that only the program itself can keep a closed pipe from killing it.
+Demo startDemo(Output outputKind = Output::packetPipe, bool closeInput = false,
+               std::vector<std::string> arguments = {"int_list_demo"},
+               char** environment = environ) {
+    Demo demo;
+    Pipe input = makePipe();
+    Pipe output = makePipe(true);
+    Pipe errors = makePipe();
+    Fd outputTarget;
+    switch (outputKind) {
+        case Output::packetPipe:
+            outputTarget = std::move(output.write);
+            demo.output = std::move(output.read);
+            break;
+        case Output::devFull:
+            outputTarget = Fd(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+            break;
+        case Output::closedPipe:
+            outputTarget = std::move(output.write);
+            output.read.reset();
+            break;
+        case Output::readOnly:
+            outputTarget = Fd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+            break;
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (closeInput) {
+        posix_spawn_file_actions_addclose(&actions, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, input.read.get(), 0);
+    }
+    posix_spawn_file_actions_adddup2(&actions, outputTarget.get(), 1);
+    posix_spawn_file_actions_adddup2(&actions, errors.write.get(), 2);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaulted;
+    sigemptyset(&defaulted);
+    sigaddset(&defaulted, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaulted);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    const int failed = posix_spawn(&demo.pid, INT_LIST_DEMO_PATH, &actions, &attributes,
+                                   argv.data(), environment);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    EXPECT_EQ(failed, 0) << "could not start " << INT_LIST_DEMO_PATH;
+    if (failed != 0) {
+        demo.pid = -1;
+    }
+    demo.input = std::move(input.write);
+    demo.errors = std::move(errors.read);
+    return demo;
+}
+
+// Waits for the child; the raw wait status, or -1 when there is no child.
+int waitFor(Demo& demo) {
+    if (demo.pid < 0) {
+        return -1;
+    }
+    int status = 0;
+    while (::waitpid(demo.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    demo.pid = -1;
+    return status;
+}
+
+std::string readAll(int fd) {
+    std::string text;
+    while (std::optional<std::string> chunk = readPacket(fd)) {
+        text += *chunk;
+    }
+    return text;
+}
+
+class DemoProcess : public ::testing::Test {
+protected:
+    // The test writes to pipes the child may have left; that must fail, not kill it.
+    void SetUp() override { previous = std::signal(SIGPIPE, SIG_IGN); }
+    void TearDown() override { std::signal(SIGPIPE, previous); }
+
+private:
+    void (*previous)(int) = SIG_DFL;
+};
+
+TEST_F(DemoProcess, WritesEachLineInOneWriteAndEndsForEveryInput) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        bool closeInput;
+    };
+    const std::vector<Case> cases{
+        {"a number", "42\n", false},
+        {"empty input", "", false},
+        {"closed input", "", true},
+        {"text that is not a number", "abc\n", false},
+        {"blank lines, then a number", "\n   \n\t\n42\n", false},
+        {"a number after two blanks", "  42\n", false},
+    };
+    for (const Case& input : cases) {
+        Demo demo = startDemo(Output::packetPipe, input.closeInput);
+        if (!input.closeInput) {
+            writeAll(demo.input.get(), input.typed);
+        }
+        demo.input.reset();
+
+        EXPECT_EQ(readAllPackets(demo.output.get()), expectedLines) << input.name;
+        EXPECT_EQ(readAll(demo.errors.get()), "") << input.name;
+        const int status = waitFor(demo);
+        EXPECT_TRUE(WIFEXITED(status)) << input.name;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << input.name;
+    }
+}
+
+TEST_F(DemoProcess, ShowsTheWholeTranscriptWhileWaitingForANumber) {
+    Demo demo = startDemo();
+    for (const std::string& line : expectedLines) {
+        EXPECT_EQ(readPacket(demo.output.get()), line);
+    }
+
+    // Blank lines do not end the wait: no more output and no hang-up from an exit.
+    writeAll(demo.input.get(), "\n   \n\n");
+    pollfd stillOpen{demo.output.get(), POLLIN, 0};
+    EXPECT_EQ(::poll(&stillOpen, 1, 300), 0) << "the program went on before a number came";
+
+    writeAll(demo.input.get(), "  42\n");
+    EXPECT_EQ(readPacket(demo.output.get()), std::nullopt) << "nothing after the number";
+    const int status = waitFor(demo);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(demo.errors.get()), "");
+}
+
+TEST_F(DemoProcess, IgnoresArgumentsAndEnvironment) {
+    std::string locale = "LC_ALL=de_DE.UTF-8";
+    std::string language = "LANG=fr_FR.UTF-8";
+    std::vector<char*> environment{locale.data(), language.data(), nullptr};
+    Demo demo = startDemo(Output::packetPipe, false, {"int_list_demo", "--help", "-n", "5"},
+                          environment.data());
+    writeAll(demo.input.get(), "1\n");
+    demo.input.reset();
+
+    EXPECT_EQ(readAllPackets(demo.output.get()), expectedLines);
+    const int status = waitFor(demo);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(DemoProcess, UnwritableOutputEndsWithStatusOneAndOneErrorLine) {
+    struct Case {
+        const char* name;
+        Output output;
+    };
+    const std::vector<Case> cases{
+        {"full device", Output::devFull},
+        {"pipe closed by its reader", Output::closedPipe},
+        {"descriptor open only for reading", Output::readOnly},
+    };
+    for (const Case& failure : cases) {
+        Demo demo = startDemo(failure.output);
+        writeAll(demo.input.get(), "42\n");
+        demo.input.reset();
+
+        const std::string message = readAll(demo.errors.get());
+        const int status = waitFor(demo);
+        EXPECT_FALSE(WIFSIGNALED(status)) << failure.name << ": killed by signal "
+                                          << WTERMSIG(status);
+        EXPECT_TRUE(WIFEXITED(status)) << failure.name;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << failure.name;
+        EXPECT_NE(message.find("standard output"), std::string::npos) << failure.name;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << failure.name << ": one line";
+    }
+}
+
+}  // namespace

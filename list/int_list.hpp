@@ -1,0 +1,91 @@
+#ifndef INT_LIST_HPP
+#define INT_LIST_HPP
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+// A list of signed 32-bit integers held in one block of storage whose capacity
+// is fixed when the list is created. Values are appended at the end; any
+// element is read or overwritten through a reference obtained by its position.
+//
+// The list trusts its caller: appending to a full list, or naming a position
+// outside the storage, is outside its contract. Builds with assertions stop
+// the program there; release builds check nothing and pay nothing for it.
+class IntList {
+public:
+    // Obtains storage for `initialCapacity` elements, not cleared; count is 0.
+    // Throws std::bad_alloc (or a type derived from it) when the storage can't
+    // be had, a negative capacity included; no list exists then.
+    explicit IntList(std::int32_t initialCapacity)
+        : capacity(initialCapacity),
+          // A plain array new: it leaves the elements unwritten, as promised,
+          // and rejects a negative count with std::bad_array_new_length.
+          elements(new std::int32_t[initialCapacity]) {}
+
+    // Copying is forbidden: the block has exactly one owner.
+    IntList(const IntList&) = delete;
+    // Copying is forbidden: the block has exactly one owner.
+    IntList& operator=(const IntList&) = delete;
+
+    // Takes over other's storage and values; other is left empty, capacity 0.
+    IntList(IntList&& other) noexcept
+        : count(std::exchange(other.count, 0)),
+          capacity(std::exchange(other.capacity, 0)),
+          elements(std::move(other.elements)) {}
+
+    // Releases this list's storage and takes over other's; other is left
+    // empty with capacity 0. Moving a list into itself changes nothing.
+    IntList& operator=(IntList&& other) noexcept {
+        count = std::exchange(other.count, 0);
+        capacity = std::exchange(other.capacity, 0);
+        elements = std::move(other.elements);
+        return *this;
+    }
+
+    ~IntList() = default;
+
+    // Requires: count < capacity. Writes value at position count, then raises
+    // count by one. Constant time.
+    void add(std::int32_t value) {
+        assert(count < capacity && "add on a full list");
+        elements[static_cast<std::size_t>(count)] = value;
+        ++count;
+    }
+
+    // Requires: 0 <= position < capacity. A position that was never written
+    // holds no defined value until it is written through this reference.
+    [[nodiscard]] std::int32_t& getElement(std::int32_t position) {
+        assert(0 <= position && position < capacity && "position outside the storage");
+        return elements[static_cast<std::size_t>(position)];
+    }
+
+    // Requires: 0 <= position < capacity, and the position has been written.
+    [[nodiscard]] const std::int32_t& getElement(std::int32_t position) const {
+        assert(0 <= position && position < capacity && "position outside the storage");
+        return elements[static_cast<std::size_t>(position)];
+    }
+
+    // Requires: 0 <= position < capacity. The same element getElement reaches.
+    [[nodiscard]] std::int32_t& operator[](std::int32_t position) { return getElement(position); }
+
+    // Requires: 0 <= position < capacity, and the position has been written.
+    [[nodiscard]] const std::int32_t& operator[](std::int32_t position) const {
+        return getElement(position);
+    }
+
+    // Number of values appended so far.
+    [[nodiscard]] std::int32_t getCount() const noexcept { return count; }
+
+    // The capacity given at construction (0 once the list was moved from).
+    [[nodiscard]] std::int32_t getCapacity() const noexcept { return capacity; }
+
+private:
+    std::int32_t count = 0;
+    std::int32_t capacity;
+    std::unique_ptr<std::int32_t[]> elements;
+};
+
+#endif  // INT_LIST_HPP

@@ -7,6 +7,6 @@
 int main() {
     // A reader that closes its end of the pipe must show up as a write error
     // the run reports, not end the process before it can say so.
-    std::signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     return runDemonstration(std::cin, std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
@@ -20,10 +21,7 @@ public:
     // Throws std::bad_alloc (or a type derived from it) when the storage can't
     // be had, a negative capacity included; no list exists then.
     explicit IntList(std::int32_t initialCapacity)
-        : capacity(initialCapacity),
-          // A plain array new: it leaves the elements unwritten, as promised,
-          // and rejects a negative count with std::bad_array_new_length.
-          elements(new std::int32_t[initialCapacity]) {}
+        : capacity(initialCapacity), elements(allocate(initialCapacity)) {}
 
     // Copying is forbidden: the block has exactly one owner.
     IntList(const IntList&) = delete;
@@ -83,6 +81,15 @@ public:
     [[nodiscard]] std::int32_t getCapacity() const noexcept { return capacity; }
 
 private:
+    // Storage for `size` elements, left unwritten. No block has a negative
+    // size, so asking for one is an allocation that can't be had.
+    static std::unique_ptr<std::int32_t[]> allocate(std::int32_t size) {
+        if (size < 0) {
+            throw std::bad_array_new_length();
+        }
+        return std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(size));
+    }
+
     std::int32_t count = 0;
     std::int32_t capacity;
     std::unique_ptr<std::int32_t[]> elements;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "expected_transcript.hpp"
+
 #include <cerrno>
 #include <csignal>
 #include <optional>
@@ -15,16 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
-
-const std::vector<std::string> expectedLines{
-    "tal 0 value 10\n",    "tal 1 value 20\n",  "tal 2 value 30\n", "tal 3 value 40\n",
-    "tal 4 value 50\n",    "tal 5 value 60\n",  "tal 6 value 70\n", "tal 7 value 80\n",
-    "tal 8 value 90\n",    "tal 9 value 110\n", "med getElement 90\n", "med index 90\n",
-    "med index 27\n",
-};
 
 // Long enough for a slow sanitizer or valgrind run; a hang fails, never waits forever.
 constexpr int patienceMs = 20000;
@@ -159,13 +152,14 @@ Demo startDemo(Output outputKind = Output::packetPipe, bool closeInput = false,
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
 
-    const int failed = posix_spawn(&demo.pid, INT_LIST_DEMO_PATH, &actions, &attributes,
-                                   argv.data(), environment);
+    const int failed =
+        posix_spawn(&demo.pid, INT_LIST_DEMO_PATH, &actions, &attributes, argv.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     EXPECT_EQ(failed, 0) << "could not start " << INT_LIST_DEMO_PATH;
@@ -201,7 +195,7 @@ class DemoProcess : public ::testing::Test {
 protected:
     // The test writes to pipes the child may have left; that must fail, not kill it.
     void SetUp() override { previous = std::signal(SIGPIPE, SIG_IGN); }
-    void TearDown() override { std::signal(SIGPIPE, previous); }
+    void TearDown() override { static_cast<void>(std::signal(SIGPIPE, previous)); }
 
 private:
     void (*previous)(int) = SIG_DFL;
@@ -287,8 +281,8 @@ TEST_F(DemoProcess, UnwritableOutputEndsWithStatusOneAndOneErrorLine) {
 
         const std::string message = readAll(demo.errors.get());
         const int status = waitFor(demo);
-        EXPECT_FALSE(WIFSIGNALED(status)) << failure.name << ": killed by signal "
-                                          << WTERMSIG(status);
+        EXPECT_FALSE(WIFSIGNALED(status))
+            << failure.name << ": killed by signal " << WTERMSIG(status);
         EXPECT_TRUE(WIFEXITED(status)) << failure.name;
         EXPECT_EQ(WEXITSTATUS(status), 1) << failure.name;
         EXPECT_NE(message.find("standard output"), std::string::npos) << failure.name;

@@ -1,22 +1,16 @@
 #include "demonstration.hpp"
 
+#include "expected_transcript.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <iterator>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
 namespace {
-
-const std::vector<std::string> expectedLines{
-    "tal 0 value 10\n",    "tal 1 value 20\n",  "tal 2 value 30\n", "tal 3 value 40\n",
-    "tal 4 value 50\n",    "tal 5 value 60\n",  "tal 6 value 70\n", "tal 7 value 80\n",
-    "tal 8 value 90\n",    "tal 9 value 110\n", "med getElement 90\n", "med index 90\n",
-    "med index 27\n",
-};
 
 const std::string expectedTranscript =
     "tal 0 value 10\ntal 1 value 20\ntal 2 value 30\ntal 3 value 40\ntal 4 value 50\n"
@@ -25,7 +19,9 @@ const std::string expectedTranscript =
 
 std::string rest(std::istream& input) {
     input.clear();
-    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    std::ostringstream unread;
+    unread << input.rdbuf();
+    return unread.str();
 }
 
 struct Outcome {

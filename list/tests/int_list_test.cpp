@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <new>
@@ -23,6 +24,7 @@ namespace {
 
 std::vector<std::int32_t> contents(const IntList& list) {
     std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(list.getCount()));
     for (std::int32_t position = 0; position < list.getCount(); ++position) {
         values.push_back(list[position]);
     }
@@ -100,7 +102,8 @@ TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     EXPECT_EQ(moved.getCount(), 2);
     EXPECT_EQ(moved.getCapacity(), 4);
     EXPECT_EQ(contents(moved), (std::vector<std::int32_t>{3, 4}));
-    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state is the subject.
+    // The moved-from state is under test here.
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_EQ(source.getCount(), 0);
     EXPECT_EQ(source.getCapacity(), 0);
 

@@ -1,0 +1,56 @@
+#include "kernels.hpp"
+
+#include <cstddef>
+
+void append(IntList& list, std::int32_t n) {
+    for (std::int32_t value = 0; value < n; ++value) {
+        list.add(value);
+    }
+}
+
+void append(std::vector<std::int32_t>& values, std::int32_t n) {
+    for (std::int32_t value = 0; value < n; ++value) {
+        values.push_back(value);
+    }
+}
+
+std::int32_t append(std::int32_t* data, std::int32_t count, std::int32_t n) {
+    for (std::int32_t value = 0; value < n; ++value) {
+        data[count++] = value;  // NOLINT(*-pointer-arithmetic): the bare loop is the yardstick
+    }
+    return count;
+}
+
+std::int64_t sumByIndex(const IntList& list) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < list.getCount(); ++position) {
+        sum += list[position];
+    }
+    return sum;
+}
+
+std::int64_t sumByGetElement(const IntList& list) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < list.getCount(); ++position) {
+        sum += list.getElement(position);
+    }
+    return sum;
+}
+
+std::int64_t sumByIndex(const std::vector<std::int32_t>& values) {
+    std::int64_t sum = 0;
+    // By position through the index operator, as the other containers are read.
+    // NOLINTNEXTLINE(modernize-loop-convert)
+    for (std::size_t position = 0; position < values.size(); ++position) {
+        sum += values[position];
+    }
+    return sum;
+}
+
+std::int64_t sumByIndex(const std::int32_t* data, std::int32_t count) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < count; ++position) {
+        sum += data[position];  // NOLINT(*-pointer-arithmetic): the bare loop is the yardstick
+    }
+    return sum;
+}

@@ -1,0 +1,35 @@
+#ifndef INT_LIST_BENCH_KERNELS_HPP
+#define INT_LIST_BENCH_KERNELS_HPP
+
+#include <cstdint>
+#include <vector>
+
+#include "int_list.hpp"
+
+// The measured loops, compiled in their own translation unit so that callers
+// reach each container through a reference, as real callers do, rather than
+// having the loop inlined and specialised at the call site.
+
+// Each append overload adds the values 0, 1, ..., n - 1 at the end.
+// Requires: room for n more values.
+void append(IntList& list, std::int32_t n);
+// Requires: room for n more values (reserved), so push_back never reallocates.
+void append(std::vector<std::int32_t>& values, std::int32_t n);
+// The raw loop the others are measured against: a bare pointer, its count in
+// a local. Returns the new count. Requires: room for count + n values.
+std::int32_t append(std::int32_t* data, std::int32_t count, std::int32_t n);
+
+// Sums of the stored values, read back by position.
+std::int64_t sumByIndex(const IntList& list);
+std::int64_t sumByGetElement(const IntList& list);
+std::int64_t sumByIndex(const std::vector<std::int32_t>& values);
+std::int64_t sumByIndex(const std::int32_t* data, std::int32_t count);
+
+// The whole workload each container is measured on: create it with room for
+// n values, append n values, sum them back. Returns the sum. Defined in
+// workloads.cpp, apart from the loops above.
+std::int64_t fillAndSumList(std::int32_t n);
+std::int64_t fillAndSumVector(std::int32_t n);
+std::int64_t fillAndSumRaw(std::int32_t n);
+
+#endif  // INT_LIST_BENCH_KERNELS_HPP

@@ -30,14 +30,14 @@ public:
 
     // Takes over other's storage and values; other is left empty, capacity 0.
     IntList(IntList&& other) noexcept
-        : count(std::exchange(other.count, 0)),
+        : count(std::exchange(other.count, Count{0})),
           capacity(std::exchange(other.capacity, 0)),
           elements(std::move(other.elements)) {}
 
     // Releases this list's storage and takes over other's; other is left
     // empty with capacity 0. Moving a list into itself changes nothing.
     IntList& operator=(IntList&& other) noexcept {
-        count = std::exchange(other.count, 0);
+        count = std::exchange(other.count, Count{0});
         capacity = std::exchange(other.capacity, 0);
         elements = std::move(other.elements);
         return *this;
@@ -48,9 +48,10 @@ public:
     // Requires: count < capacity. Writes value at position count, then raises
     // count by one. Constant time.
     void add(std::int32_t value) {
-        assert(count < capacity && "add on a full list");
-        elements[static_cast<std::size_t>(count)] = value;
-        ++count;
+        const auto position = static_cast<std::int32_t>(count);
+        assert(position < capacity && "add on a full list");
+        elements[static_cast<std::size_t>(position)] = value;
+        count = Count{position + 1};
     }
 
     // Requires: 0 <= position < capacity. A position that was never written
@@ -75,7 +76,9 @@ public:
     }
 
     // Number of values appended so far.
-    [[nodiscard]] std::int32_t getCount() const noexcept { return count; }
+    [[nodiscard]] std::int32_t getCount() const noexcept {
+        return static_cast<std::int32_t>(count);
+    }
 
     // The capacity given at construction (0 once the list was moved from).
     [[nodiscard]] std::int32_t getCapacity() const noexcept { return capacity; }
@@ -90,7 +93,14 @@ private:
         return std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(size));
     }
 
-    std::int32_t count = 0;
+    // count is a 32-bit integer held in an enumeration of its own. An element
+    // store writes an int32_t, which by the aliasing rules can't change an
+    // object of another type, so the compiler may keep count in a register
+    // across a run of appends instead of reloading and storing it after every
+    // element; that also lets it vectorise the loop.
+    enum class Count : std::int32_t {};
+
+    Count count{0};
     std::int32_t capacity;
     std::unique_ptr<std::int32_t[]> elements;
 };

@@ -39,8 +39,8 @@ int runDemonstration(std::istream& input, std::ostream& output, std::ostream& er
     std::int32_t discarded = 0;
     input >> discarded;
 
-    // A failed write leaves the stream failed for good, so one test here covers
-    // every line of the transcript.
+    // A failed write leaves the stream failed for good, so this one check
+    // covers every line of the transcript.
     if (!output) {
         errors << "int_list_demo: error: could not write the transcript to standard output\n"
                << std::flush;

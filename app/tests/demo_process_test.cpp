@@ -185,8 +185,8 @@ int waitFor(Demo& demo) {
 
 std::string readAll(int fd) {
     std::string text;
-    while (std::optional<std::string> chunk = readPacket(fd)) {
-        text += *chunk;
+    for (const std::string& chunk : readAllPackets(fd)) {
+        text += chunk;
     }
     return text;
 }

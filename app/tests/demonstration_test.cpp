@@ -12,10 +12,13 @@
 
 namespace {
 
-const std::string expectedTranscript =
-    "tal 0 value 10\ntal 1 value 20\ntal 2 value 30\ntal 3 value 40\ntal 4 value 50\n"
-    "tal 5 value 60\ntal 6 value 70\ntal 7 value 80\ntal 8 value 90\ntal 9 value 110\n"
-    "med getElement 90\nmed index 90\nmed index 27\n";
+const std::string expectedTranscript = [] {
+    std::string transcript;
+    for (const std::string& line : expectedLines) {
+        transcript += line;
+    }
+    return transcript;
+}();
 
 std::string rest(std::istream& input) {
     input.clear();

@@ -4,10 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include "kernels.hpp"
 
@@ -19,81 +16,54 @@ std::int32_t sizeOf(const benchmark::State& state) {
 
 // Every append run creates its container: an IntList can't be emptied, so
 // each container pays for its own allocation alike.
-void appendIntList(benchmark::State& state) {
+template <class Fill>
+void measureAppend(benchmark::State& state, Fill fill) {
     const std::int32_t n = sizeOf(state);
     for (auto _ : state) {
-        IntList list(n);
-        append(list, n);
-        benchmark::DoNotOptimize(list.getCount());
+        const auto container = fill(n);
+        benchmark::DoNotOptimize(&container);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void appendVector(benchmark::State& state) {
+// The container is filled once; each run sums it back by position.
+template <class Fill, class Sum>
+void measureRead(benchmark::State& state, Fill fill, Sum sum) {
     const std::int32_t n = sizeOf(state);
+    const auto container = fill(n);
     for (auto _ : state) {
-        std::vector<std::int32_t> values;
-        values.reserve(static_cast<std::size_t>(n));
-        append(values, n);
-        benchmark::DoNotOptimize(values.data());
-        benchmark::ClobberMemory();
+        benchmark::DoNotOptimize(sum(container));
     }
     state.SetItemsProcessed(state.iterations() * n);
+}
+
+std::int64_t sumRaw(const RawArray& raw) {
+    return sumByIndex(raw.data.get(), raw.count);
 }
 
 void appendRaw(benchmark::State& state) {
-    const std::int32_t n = sizeOf(state);
-    for (auto _ : state) {
-        const auto data =
-            std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(n));
-        benchmark::DoNotOptimize(append(data.get(), 0, n));
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    measureAppend(state, filledRaw);
 }
-
-IntList filledList(std::int32_t n) {
-    IntList list(n);
-    append(list, n);
-    return list;
+void appendIntList(benchmark::State& state) {
+    measureAppend(state, filledList);
 }
-
-void readIntListByIndex(benchmark::State& state) {
-    const IntList list = filledList(sizeOf(state));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(sumByIndex(list));
-    }
-    state.SetItemsProcessed(state.iterations() * list.getCount());
-}
-
-void readIntListByGetElement(benchmark::State& state) {
-    const IntList list = filledList(sizeOf(state));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(sumByGetElement(list));
-    }
-    state.SetItemsProcessed(state.iterations() * list.getCount());
-}
-
-void readVector(benchmark::State& state) {
-    const std::int32_t n = sizeOf(state);
-    std::vector<std::int32_t> values;
-    values.reserve(static_cast<std::size_t>(n));
-    append(values, n);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(sumByIndex(values));
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+void appendVector(benchmark::State& state) {
+    measureAppend(state, filledVector);
 }
 
 void readRaw(benchmark::State& state) {
-    const std::int32_t n = sizeOf(state);
-    const auto data = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(n));
-    const std::int32_t count = append(data.get(), 0, n);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(sumByIndex(data.get(), count));
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    measureRead(state, filledRaw, sumRaw);
+}
+void readIntListByIndex(benchmark::State& state) {
+    measureRead(state, filledList, [](const IntList& list) { return sumByIndex(list); });
+}
+void readIntListByGetElement(benchmark::State& state) {
+    measureRead(state, filledList, sumByGetElement);
+}
+void readVector(benchmark::State& state) {
+    measureRead(state, filledVector,
+                [](const std::vector<std::int32_t>& values) { return sumByIndex(values); });
 }
 
 void withSizes(benchmark::internal::Benchmark* benchmark) {

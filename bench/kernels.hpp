@@ -2,6 +2,7 @@
 #define INT_LIST_BENCH_KERNELS_HPP
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "int_list.hpp"
@@ -25,9 +26,22 @@ std::int64_t sumByGetElement(const IntList& list);
 std::int64_t sumByIndex(const std::vector<std::int32_t>& values);
 std::int64_t sumByIndex(const std::int32_t* data, std::int32_t count);
 
-// The whole workload each container is measured on: create it with room for
-// n values, append n values, sum them back. Returns the sum. Defined in
-// workloads.cpp, apart from the loops above.
+// The raw yardstick's container: a bare block and the count beside it.
+struct RawArray {
+    std::unique_ptr<std::int32_t[]> data;
+    std::int32_t count = 0;
+};
+
+// The rest is defined in workloads.cpp, apart from the loops above.
+
+// Each container created with room for n values, then given n values by the
+// matching append.
+IntList filledList(std::int32_t n);
+std::vector<std::int32_t> filledVector(std::int32_t n);
+RawArray filledRaw(std::int32_t n);
+
+// The whole workload each container is measured on: filled as above, then
+// summed back by position. Returns the sum.
 std::int64_t fillAndSumList(std::int32_t n);
 std::int64_t fillAndSumVector(std::int32_t n);
 std::int64_t fillAndSumRaw(std::int32_t n);

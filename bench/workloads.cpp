@@ -8,21 +8,34 @@
 
 #include "kernels.hpp"
 
-std::int64_t fillAndSumList(std::int32_t n) {
+IntList filledList(std::int32_t n) {
     IntList list(n);
     append(list, n);
-    return sumByIndex(list);
+    return list;
 }
 
-std::int64_t fillAndSumVector(std::int32_t n) {
+std::vector<std::int32_t> filledVector(std::int32_t n) {
     std::vector<std::int32_t> values;
     values.reserve(static_cast<std::size_t>(n));
     append(values, n);
-    return sumByIndex(values);
+    return values;
+}
+
+RawArray filledRaw(std::int32_t n) {
+    RawArray raw{std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(n))};
+    raw.count = append(raw.data.get(), 0, n);
+    return raw;
+}
+
+std::int64_t fillAndSumList(std::int32_t n) {
+    return sumByIndex(filledList(n));
+}
+
+std::int64_t fillAndSumVector(std::int32_t n) {
+    return sumByIndex(filledVector(n));
 }
 
 std::int64_t fillAndSumRaw(std::int32_t n) {
-    const auto data = std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(n));
-    const std::int32_t count = append(data.get(), 0, n);
-    return sumByIndex(data.get(), count);
+    const RawArray raw = filledRaw(n);
+    return sumByIndex(raw.data.get(), raw.count);
 }

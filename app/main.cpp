@@ -7,6 +7,9 @@
 int main() {
     // A reader that closes its end of the pipe must show up as a write error
     // the run reports, not end the process before it can say so.
+    // Windows has no SIGPIPE: there the write simply fails.
+#ifdef SIGPIPE
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+#endif
     return runDemonstration(std::cin, std::cout, std::cerr);
 }

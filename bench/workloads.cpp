@@ -22,7 +22,8 @@ std::vector<std::int32_t> filledVector(std::int32_t n) {
 }
 
 RawArray filledRaw(std::int32_t n) {
-    RawArray raw{std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(n))};
+    // Uncleared, as the list's block is.
+    RawArray raw{std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(n)])};
     raw.count = append(raw.data.get(), 0, n);
     return raw;
 }

@@ -90,7 +90,10 @@ private:
         if (size < 0) {
             throw std::bad_array_new_length();
         }
-        return std::make_unique_for_overwrite<std::int32_t[]>(static_cast<std::size_t>(size));
+        // Default-initialised on purpose: the block is not cleared. (Written as a
+        // plain new[] because make_unique_for_overwrite is missing from libc++
+        // before LLVM 16.)
+        return std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(size)]);
     }
 
     // count is a 32-bit integer held in an enumeration of its own. An element

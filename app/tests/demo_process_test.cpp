@@ -1,5 +1,6 @@
-// The real int_list_demo, started as a process with its standard streams
-// redirected to pipes and files this test controls.
+// The real int_list_demo on Linux, its standard output a packet pipe so that
+// each of its writes arrives on its own, watched while the program runs. The
+// tests that run everywhere are in demo_end_to_end_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -96,42 +97,21 @@ void writeAll(int fd, const std::string& text) {
     ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-// How the child's standard output is set up.
-enum class Output { packetPipe, devFull, closedPipe, readOnly };
-
 struct Demo {
     pid_t pid = -1;
     Fd input;   // write end of the child's standard input, unless it was closed
-    Fd output;  // read end of the child's standard output, for Output::packetPipe
+    Fd output;  // read end of the child's standard output
     Fd errors;  // read end of the child's standard error
 };
 
 // Starts the program with SIGPIPE at its default action, as a shell gives it,
 // so that only the program itself can keep a closed pipe from killing it.
-Demo startDemo(Output outputKind = Output::packetPipe, bool closeInput = false,
-               std::vector<std::string> arguments = {"int_list_demo"},
+Demo startDemo(bool closeInput = false, std::vector<std::string> arguments = {"int_list_demo"},
                char** environment = environ) {
     Demo demo;
     Pipe input = makePipe();
     Pipe output = makePipe(true);
     Pipe errors = makePipe();
-    Fd outputTarget;
-    switch (outputKind) {
-        case Output::packetPipe:
-            outputTarget = std::move(output.write);
-            demo.output = std::move(output.read);
-            break;
-        case Output::devFull:
-            outputTarget = Fd(::open("/dev/full", O_WRONLY | O_CLOEXEC));
-            break;
-        case Output::closedPipe:
-            outputTarget = std::move(output.write);
-            output.read.reset();
-            break;
-        case Output::readOnly:
-            outputTarget = Fd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-            break;
-    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -140,7 +120,7 @@ Demo startDemo(Output outputKind = Output::packetPipe, bool closeInput = false,
     } else {
         posix_spawn_file_actions_adddup2(&actions, input.read.get(), 0);
     }
-    posix_spawn_file_actions_adddup2(&actions, outputTarget.get(), 1);
+    posix_spawn_file_actions_adddup2(&actions, output.write.get(), 1);
     posix_spawn_file_actions_adddup2(&actions, errors.write.get(), 2);
 
     posix_spawnattr_t attributes;
@@ -167,6 +147,7 @@ Demo startDemo(Output outputKind = Output::packetPipe, bool closeInput = false,
         demo.pid = -1;
     }
     demo.input = std::move(input.write);
+    demo.output = std::move(output.read);
     demo.errors = std::move(errors.read);
     return demo;
 }
@@ -216,7 +197,7 @@ TEST_F(DemoProcess, WritesEachLineInOneWriteAndEndsForEveryInput) {
         {"a number after two blanks", "  42\n", false},
     };
     for (const Case& input : cases) {
-        Demo demo = startDemo(Output::packetPipe, input.closeInput);
+        Demo demo = startDemo(input.closeInput);
         if (!input.closeInput) {
             writeAll(demo.input.get(), input.typed);
         }
@@ -253,8 +234,7 @@ TEST_F(DemoProcess, IgnoresArgumentsAndEnvironment) {
     std::string locale = "LC_ALL=de_DE.UTF-8";
     std::string language = "LANG=fr_FR.UTF-8";
     std::vector<char*> environment{locale.data(), language.data(), nullptr};
-    Demo demo = startDemo(Output::packetPipe, false, {"int_list_demo", "--help", "-n", "5"},
-                          environment.data());
+    Demo demo = startDemo(false, {"int_list_demo", "--help", "-n", "5"}, environment.data());
     writeAll(demo.input.get(), "1\n");
     demo.input.reset();
 
@@ -262,32 +242,6 @@ TEST_F(DemoProcess, IgnoresArgumentsAndEnvironment) {
     const int status = waitFor(demo);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
-TEST_F(DemoProcess, UnwritableOutputEndsWithStatusOneAndOneErrorLine) {
-    struct Case {
-        const char* name;
-        Output output;
-    };
-    const std::vector<Case> cases{
-        {"full device", Output::devFull},
-        {"pipe closed by its reader", Output::closedPipe},
-        {"descriptor open only for reading", Output::readOnly},
-    };
-    for (const Case& failure : cases) {
-        Demo demo = startDemo(failure.output);
-        writeAll(demo.input.get(), "42\n");
-        demo.input.reset();
-
-        const std::string message = readAll(demo.errors.get());
-        const int status = waitFor(demo);
-        EXPECT_FALSE(WIFSIGNALED(status))
-            << failure.name << ": killed by signal " << WTERMSIG(status);
-        EXPECT_TRUE(WIFEXITED(status)) << failure.name;
-        EXPECT_EQ(WEXITSTATUS(status), 1) << failure.name;
-        EXPECT_NE(message.find("standard output"), std::string::npos) << failure.name;
-        EXPECT_EQ(message.find('\n'), message.size() - 1) << failure.name << ": one line";
-    }
 }
 
 }  // namespace

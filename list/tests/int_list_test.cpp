@@ -129,32 +129,41 @@ TEST(IntList, SelfMoveAssignmentKeepsTheList) {
 #ifndef NDEBUG
 struct BrokenLimit {
     const char* name;
+    const char* message;  // a plain text: Windows' death tests take no alternation
     std::function<void()> call;
 };
 
+constexpr const char* fullList = "add on a full list";
+constexpr const char* outside = "position outside the storage";
+
+// The const view of a list, temporaries included, to reach the const accessors.
+const IntList& readOnly(const IntList& list) {
+    return list;
+}
+
+// Every accessor, const and not, is stopped on both sides of the storage.
 TEST(IntListDeathTest, BrokenLimitsStopTheProgram) {
     const std::vector<BrokenLimit> cases{
-        {"add to capacity 0", [] { IntList(0).add(1); }},
-        {"add to a full list",
+        {"add to capacity 0", fullList, [] { IntList(0).add(1); }},
+        {"add to a full list", fullList,
          [] {
              IntList list(2);
              list.add(1);
              list.add(2);
              list.add(3);
          }},
-        {"getElement(-1)", [] { (void)IntList(3).getElement(-1); }},
-        {"getElement(capacity)", [] { (void)IntList(3).getElement(3); }},
-        {"[-1]", [] { (void)IntList(3)[-1]; }},
-        {"[capacity]", [] { (void)IntList(3)[3]; }},
-        {"const [capacity]",
-         [] {
-             const IntList list(3);
-             (void)list[3];
-         }},
-        {"any position on capacity 0", [] { (void)IntList(0)[0]; }},
+        {"getElement(-1)", outside, [] { (void)IntList(3).getElement(-1); }},
+        {"getElement(capacity)", outside, [] { (void)IntList(3).getElement(3); }},
+        {"[-1]", outside, [] { (void)IntList(3)[-1]; }},
+        {"[capacity]", outside, [] { (void)IntList(3)[3]; }},
+        {"const getElement(-1)", outside, [] { (void)readOnly(IntList(3)).getElement(-1); }},
+        {"const getElement(capacity)", outside, [] { (void)readOnly(IntList(3)).getElement(3); }},
+        {"const [-1]", outside, [] { (void)readOnly(IntList(3))[-1]; }},
+        {"const [capacity]", outside, [] { (void)readOnly(IntList(3))[3]; }},
+        {"any position on capacity 0", outside, [] { (void)IntList(0)[0]; }},
     };
     for (const BrokenLimit& broken : cases) {
-        EXPECT_DEATH(broken.call(), "full list|position outside the storage") << broken.name;
+        EXPECT_DEATH(broken.call(), broken.message) << broken.name;
     }
 }
 #endif

@@ -1,0 +1,33 @@
+#ifndef INT_LIST_CHILD_PROCESS_HPP
+#define INT_LIST_CHILD_PROCESS_HPP
+
+#include <string>
+
+// Runs a program as a child process with its standard streams redirected, on
+// POSIX systems and on Windows alike.
+
+// What the child's standard output is.
+enum class ChildOutput {
+    captured,    // a pipe read to its end by this side
+    closedPipe,  // a pipe whose reading end is already closed
+    readOnly,    // the null device, opened for reading only
+    fullDevice,  // a device that refuses every write for lack of space
+};
+
+// Whether this platform has a device for ChildOutput::fullDevice.
+bool hasFullDevice();
+
+struct ChildRun {
+    bool exited = false;  // ended by returning or exiting, not killed
+    int status = -1;      // its exit status, when it exited
+    std::string output;   // standard output byte for byte, when captured
+    std::string errors;   // standard error byte for byte
+};
+
+// Starts `program` with no arguments, gives it `typed` on standard input and
+// then closes it, and waits until it ends. On POSIX systems the child starts
+// with SIGPIPE at its default action, as a shell starts it. Adds a GoogleTest
+// failure, and returns a run that did not exit, when the child can't be started.
+ChildRun runChild(const std::string& program, const std::string& typed, ChildOutput output);
+
+#endif  // INT_LIST_CHILD_PROCESS_HPP

@@ -1,0 +1,50 @@
+# Provides int_list::gtest_main, GoogleTest with its main(), for the suites.
+#
+# Debian's installed GoogleTest binaries are built for the host with libstdc++,
+# so they can't be linked by another standard library (libc++) or by a cross
+# build. Where a probe shows they don't link, GoogleTest is compiled from the
+# source tree that Debian's googletest package installs, with this build's own
+# compiler and flags. Nothing is downloaded.
+
+set(INT_LIST_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+  "GoogleTest source tree, built where the installed binaries can't be linked")
+
+find_package(GTest QUIET)
+if(GTest_FOUND)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_LIBRARIES GTest::gtest_main)
+  set(CMAKE_REQUIRED_QUIET ON)
+  # A test registration passes std::string across the library boundary, which
+  # is where a standard-library mismatch shows up at link time.
+  check_cxx_source_compiles([[
+#include <gtest/gtest.h>
+#include <string>
+TEST(Probe, Links) { EXPECT_EQ(std::string("probe"), "probe"); }
+]] INT_LIST_INSTALLED_GTEST_LINKS)
+  unset(CMAKE_REQUIRED_LIBRARIES)
+  unset(CMAKE_REQUIRED_QUIET)
+endif()
+
+add_library(int_list_gtest_main INTERFACE)
+add_library(int_list::gtest_main ALIAS int_list_gtest_main)
+if(INT_LIST_INSTALLED_GTEST_LINKS)
+  target_link_libraries(int_list_gtest_main INTERFACE GTest::gtest_main)
+  return()
+endif()
+
+if(NOT EXISTS ${INT_LIST_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
+  message(FATAL_ERROR
+    "No usable GoogleTest: the installed binaries don't link with this toolchain and "
+    "INT_LIST_GOOGLETEST_SOURCE_DIR (${INT_LIST_GOOGLETEST_SOURCE_DIR}) holds no source tree. "
+    "Install Debian's googletest package, or configure with -DBUILD_TESTING=OFF.")
+endif()
+message(STATUS "GoogleTest: building it from ${INT_LIST_GOOGLETEST_SOURCE_DIR}")
+
+# GoogleTest's options honour these plain variables only under policy CMP0077.
+set(CMAKE_POLICY_DEFAULT_CMP0077 NEW)
+set(BUILD_GMOCK OFF)
+set(INSTALL_GTEST OFF)
+# MSVC: link the same runtime library as the tests do.
+set(gtest_force_shared_crt ON)
+add_subdirectory(${INT_LIST_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+target_link_libraries(int_list_gtest_main INTERFACE gtest_main)

@@ -8,8 +8,11 @@
 // for one integer on `input` and discards it.
 //
 // Returns the process exit status: 0, or 1 when any transcript line could not
-// be written, in which case one line naming the failure goes to `errors` after
-// the wait. A failed or absent read of `input` is not an error.
+// be written. Then, after the wait, one line goes to `errors`:
+//   int_list_demo: error: could not write the transcript to standard output: <reason>
+// where <reason> is the system's text for the error the first failed write
+// left in errno; without one (a stream that is not a file) the line ends
+// after "standard output". A failed or absent read of `input` is not an error.
 // Throws std::bad_alloc when the list's storage can't be had, before any output.
 int runDemonstration(std::istream& input, std::ostream& output, std::ostream& errors);
 

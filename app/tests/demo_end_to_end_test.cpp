@@ -6,16 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
-// Text streams end lines with CRLF on Windows.
+// Text streams end lines with CRLF on Windows. Its C runtime leaves EINVAL for
+// a write to a pipe whose reader has gone, where POSIX systems leave EPIPE.
 #ifdef _WIN32
 constexpr const char* newline = "\r\n";
+constexpr int closedPipeError = EINVAL;
 #else
 constexpr const char* newline = "\n";
+constexpr int closedPipeError = EPIPE;
 #endif
 
 // `text` with each LF written as this platform's line end.
@@ -58,25 +63,30 @@ TEST(DemoEndToEnd, WritesTheExactTranscriptAndEndsForEveryInput) {
     }
 }
 
-TEST(DemoEndToEnd, UnwritableOutputEndsWithStatusOneAndOneErrorLine) {
+// The error line names the cause in the system's own words: the C library's
+// text for the error the failed write left.
+TEST(DemoEndToEnd, UnwritableOutputEndsWithStatusOneAndItsCause) {
     struct Case {
         const char* name;
         ChildOutput output;
+        int cause;
     };
     std::vector<Case> cases{
-        {"pipe closed by its reader", ChildOutput::closedPipe},
-        {"output open only for reading", ChildOutput::readOnly},
+        {"pipe closed by its reader", ChildOutput::closedPipe, closedPipeError},
+        {"output open only for reading", ChildOutput::readOnly, EBADF},
     };
     if (hasFullDevice()) {
-        cases.push_back({"full device", ChildOutput::fullDevice});
+        cases.push_back({"full device", ChildOutput::fullDevice, ENOSPC});
     }
     for (const Case& failure : cases) {
         const ChildRun run = runChild(INT_LIST_DEMO_PATH, "42\n", failure.output);
         EXPECT_TRUE(run.exited) << failure.name;
         EXPECT_EQ(run.status, 1) << failure.name;
-        EXPECT_NE(run.errors.find("standard output"), std::string::npos) << failure.name;
-        EXPECT_EQ(run.errors.find(newline), run.errors.size() - std::string(newline).size())
-            << failure.name << ": one line";
+        EXPECT_EQ(run.errors,
+                  asWritten("int_list_demo: error: could not write the transcript to standard "
+                            "output: " +
+                            std::generic_category().message(failure.cause) + "\n"))
+            << failure.name;
     }
 }
 

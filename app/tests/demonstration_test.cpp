@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <functional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,24 +64,28 @@ private:
     std::size_t visible = 0;
 };
 
-// Input that notes how many flushes the output had seen when it was first read.
-class WatchingInput : public std::streambuf {
+// Input that calls `onFirstRead` when the run first reads it, then gives `typed`.
+class ProbingInput : public std::streambuf {
 public:
-    explicit WatchingInput(const RecordingBuffer& output) : watched(output) {}
-    std::size_t flushesBeforeFirstRead = 0;
+    ProbingInput(std::string typedText, std::function<void()> probe)
+        : typed(std::move(typedText)), onFirstRead(std::move(probe)) {}
     bool read = false;
 
 protected:
     int_type underflow() override {
         if (!read) {
             read = true;
-            flushesBeforeFirstRead = watched.flushed.size();
+            onFirstRead();
+            // A get area is a pointer range by its definition.
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+            setg(typed.data(), typed.data(), typed.data() + typed.size());
         }
-        return traits_type::eof();
+        return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
     }
 
 private:
-    const RecordingBuffer& watched;
+    std::string typed;
+    std::function<void()> onFirstRead;
 };
 
 TEST(DemonstrationRun, WritesTheExactTranscript) {
@@ -90,7 +98,8 @@ TEST(DemonstrationRun, WritesTheExactTranscript) {
 TEST(DemonstrationRun, FlushesEveryLineBeforeWaitingForInput) {
     RecordingBuffer outputBuffer;
     std::ostream output(&outputBuffer);
-    WatchingInput inputBuffer(outputBuffer);
+    std::size_t flushesBeforeFirstRead = 0;
+    ProbingInput inputBuffer("", [&] { flushesBeforeFirstRead = outputBuffer.flushed.size(); });
     std::istream input(&inputBuffer);
     std::ostringstream errors;
 
@@ -98,7 +107,7 @@ TEST(DemonstrationRun, FlushesEveryLineBeforeWaitingForInput) {
     EXPECT_EQ(outputBuffer.flushed, expectedLines) << "one flush right after each line";
     EXPECT_EQ(outputBuffer.pending(), "") << "nothing left unflushed";
     EXPECT_TRUE(inputBuffer.read) << "the run waits on its input";
-    EXPECT_EQ(inputBuffer.flushesBeforeFirstRead, expectedLines.size());
+    EXPECT_EQ(flushesBeforeFirstRead, expectedLines.size());
 }
 
 // Whatever is typed, exactly one integer extraction happens, and it never
@@ -130,11 +139,12 @@ TEST(DemonstrationRun, ReadsOneIntegerWhateverIsTyped) {
 
 // Output that accepts `accepted` bytes and then refuses every write; or, when
 // failFlush is set, takes every byte but fails each flush, as a full disk or a
-// closed pipe does for a buffered stream.
+// closed pipe does for a buffered stream. Each failure leaves `error` in errno,
+// as a file stream's failed write does; 0 stands for a stream that is no file.
 class FailingBuffer : public std::streambuf {
 public:
-    FailingBuffer(std::size_t acceptedBytes, bool failEveryFlush)
-        : accepted(acceptedBytes), failFlush(failEveryFlush) {}
+    FailingBuffer(std::size_t acceptedBytes, bool failEveryFlush, int errorLeft = 0)
+        : accepted(acceptedBytes), failFlush(failEveryFlush), error(errorLeft) {}
 
 protected:
     int_type overflow(int_type character) override {
@@ -142,18 +152,29 @@ protected:
             return traits_type::not_eof(character);
         }
         if (written == accepted) {
+            errno = error;
             return traits_type::eof();
         }
         ++written;
         return character;
     }
-    int sync() override { return failFlush ? -1 : 0; }
+    int sync() override {
+        if (failFlush) {
+            errno = error;
+            return -1;
+        }
+        return 0;
+    }
 
 private:
     std::size_t accepted;
     bool failFlush;
+    int error;
     std::size_t written = 0;
 };
+
+const std::string errorLine =
+    "int_list_demo: error: could not write the transcript to standard output";
 
 TEST(DemonstrationRun, ReportsOutputThatCannotBeWrittenAfterTheWait) {
     struct Case {
@@ -170,14 +191,32 @@ TEST(DemonstrationRun, ReportsOutputThatCannotBeWrittenAfterTheWait) {
     for (const Case& failure : cases) {
         FailingBuffer outputBuffer(failure.accepted, failure.failFlush);
         std::ostream output(&outputBuffer);
-        std::istringstream input("42\nrest");
         std::ostringstream errors;
+        std::string errorsAtRead = "(never read)";
+        ProbingInput inputBuffer("42\nrest", [&] { errorsAtRead = errors.str(); });
+        std::istream input(&inputBuffer);
 
         EXPECT_EQ(runDemonstration(input, output, errors), 1) << failure.name;
+        EXPECT_EQ(errorsAtRead, "") << failure.name << ": nothing reported before the wait";
         EXPECT_EQ(rest(input), "\nrest") << failure.name << ": the run still waits for its number";
-        const std::string message = errors.str();
-        EXPECT_NE(message.find("standard output"), std::string::npos) << failure.name;
-        EXPECT_EQ(message.find('\n'), message.size() - 1) << failure.name << ": one line";
+        EXPECT_EQ(errors.str(), errorLine + "\n")
+            << failure.name << ": a stream that is no file gives no reason";
+    }
+}
+
+// The reason is the one the failed write left, though the read that follows
+// leaves errno changed.
+TEST(DemonstrationRun, NamesTheReasonTheFailedWriteLeft) {
+    for (const bool failFlush : {false, true}) {
+        FailingBuffer outputBuffer(failFlush ? expectedTranscript.size() : 20, failFlush, ENOSPC);
+        std::ostream output(&outputBuffer);
+        std::ostringstream errors;
+        ProbingInput inputBuffer("42\n", [] { errno = EINTR; });
+        std::istream input(&inputBuffer);
+
+        EXPECT_EQ(runDemonstration(input, output, errors), 1);
+        EXPECT_EQ(errors.str(), errorLine + ": " + std::generic_category().message(ENOSPC) + "\n")
+            << (failFlush ? "failed flush" : "refused write");
     }
 }
 

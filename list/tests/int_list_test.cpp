@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
+#include <random>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -111,7 +116,10 @@ TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     assigned.add(9);
     assigned = std::move(moved);
     EXPECT_EQ(&assigned[0], storage);
+    EXPECT_EQ(assigned.getCount(), 2);
+    EXPECT_EQ(assigned.getCapacity(), 4);
     EXPECT_EQ(contents(assigned), (std::vector<std::int32_t>{3, 4}));
+    EXPECT_EQ(moved.getCount(), 0) << "assignment empties its source as construction does";
     EXPECT_EQ(moved.getCapacity(), 0);
     // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
@@ -124,6 +132,106 @@ TEST(IntList, SelfMoveAssignmentKeepsTheList) {
     EXPECT_EQ(list.getCount(), 1);
     EXPECT_EQ(list.getCapacity(), 2);
     EXPECT_EQ(list[0], 6);
+}
+
+// What a list should hold: its count, and per position of its storage the
+// value written there, if any.
+struct Model {
+    std::int32_t count = 0;
+    std::vector<std::optional<std::int32_t>> slots;  // one per unit of capacity
+};
+
+// Compares count, capacity and every written position, read through all four
+// accessors.
+void expectMatches(IntList& list, const Model& model) {
+    ASSERT_EQ(list.getCount(), model.count);
+    ASSERT_EQ(list.getCapacity(), static_cast<std::int32_t>(model.slots.size()));
+    const IntList& constList = list;
+    for (std::size_t slot = 0; slot < model.slots.size(); ++slot) {
+        if (!model.slots[slot]) {
+            continue;  // never written: no defined value to compare
+        }
+        const auto position = static_cast<std::int32_t>(slot);
+        const std::int32_t expected = *model.slots[slot];
+        ASSERT_EQ(list[position], expected) << "position " << position;
+        ASSERT_EQ(list.getElement(position), expected) << "position " << position;
+        ASSERT_EQ(constList[position], expected) << "position " << position;
+        ASSERT_EQ(constList.getElement(position), expected) << "position " << position;
+    }
+}
+
+// The seed of the first sequence; INT_LIST_MODEL_SEED repeats a failing run.
+std::uint32_t firstSeed() {
+    const char* given = std::getenv("INT_LIST_MODEL_SEED");
+    return given != nullptr ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                            : 20261220U;
+}
+
+// Two lists and their models driven side by side through short random
+// sequences of appends up to capacity, writes through either accessor, move
+// construction, move assignment (into itself too) and fresh lists, compared
+// after every step.
+TEST(IntList, BehavesAsItsModelOverRandomSequences) {
+    constexpr int sequences = 3000;
+    constexpr int steps = 30;
+    constexpr std::uint32_t maxCapacity = 8;
+    const std::uint32_t base = firstSeed();
+    for (int sequence = 0; sequence < sequences; ++sequence) {
+        const std::uint32_t seed = base + static_cast<std::uint32_t>(sequence);
+        SCOPED_TRACE("sequence seed " + std::to_string(seed) +
+                     "; repeat it first with INT_LIST_MODEL_SEED=" + std::to_string(seed));
+        std::mt19937 random(seed);
+        // A number in 0 .. bound - 1; mt19937's output is the same everywhere.
+        const auto below = [&random](std::uint32_t bound) {
+            return static_cast<std::uint32_t>(random() % bound);
+        };
+
+        std::array<std::optional<IntList>, 2> lists;
+        std::array<Model, 2> models;
+        const auto renew = [&](std::size_t which) {
+            const std::uint32_t capacity = below(maxCapacity + 1);
+            lists.at(which).emplace(static_cast<std::int32_t>(capacity));
+            models.at(which) = Model{0, std::vector<std::optional<std::int32_t>>(capacity)};
+        };
+        renew(0);
+        renew(1);
+
+        for (int step = 0; step < steps; ++step) {
+            const std::size_t from = below(2);
+            const std::size_t to = below(2);
+            IntList& list = *lists.at(from);
+            Model& model = models.at(from);
+            const auto capacity = static_cast<std::uint32_t>(model.slots.size());
+            const auto value = static_cast<std::int32_t>(random());
+            const std::uint32_t operation = below(6);
+            SCOPED_TRACE("step " + std::to_string(step) + ", operation " +
+                         std::to_string(operation) + " on list " + std::to_string(from));
+            if (operation == 0 && model.count < static_cast<std::int32_t>(capacity)) {
+                list.add(value);
+                model.slots.at(static_cast<std::size_t>(model.count++)) = value;
+            } else if ((operation == 1 || operation == 2) && capacity > 0) {
+                const std::uint32_t slot = below(capacity);
+                const auto position = static_cast<std::int32_t>(slot);
+                (operation == 1 ? list.getElement(position) : list[position]) = value;
+                model.slots.at(slot) = value;
+            } else if (operation == 3 && from != to) {
+                lists.at(to).emplace(std::move(list));
+                models.at(to) = std::exchange(model, Model{});
+            } else if (operation == 4) {
+                *lists.at(to) = std::move(list);
+                if (from != to) {
+                    models.at(to) = std::exchange(model, Model{});
+                }
+            } else if (operation == 5) {
+                renew(from);
+            }
+            expectMatches(*lists[0], models[0]);
+            expectMatches(*lists[1], models[1]);
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
 }
 
 #ifndef NDEBUG

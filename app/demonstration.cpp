@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "int_list.hpp"
+#include <int_list/int_list.hpp>
 
 namespace {
 

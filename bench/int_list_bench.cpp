@@ -61,6 +61,9 @@ void readIntListByIndex(benchmark::State& state) {
 void readIntListByGetElement(benchmark::State& state) {
     measureRead(state, filledList, sumByGetElement);
 }
+void readIntListByRangeFor(benchmark::State& state) {
+    measureRead(state, filledList, sumByRangeFor);
+}
 void readVector(benchmark::State& state) {
     measureRead(state, filledVector,
                 [](const std::vector<std::int32_t>& values) { return sumByIndex(values); });
@@ -80,6 +83,7 @@ BENCHMARK(appendVector)->Apply(withSizes);
 BENCHMARK(readRaw)->Apply(withSizes);
 BENCHMARK(readIntListByIndex)->Apply(withSizes);
 BENCHMARK(readIntListByGetElement)->Apply(withSizes);
+BENCHMARK(readIntListByRangeFor)->Apply(withSizes);
 BENCHMARK(readVector)->Apply(withSizes);
 
 BENCHMARK_MAIN();

@@ -37,6 +37,14 @@ std::int64_t sumByGetElement(const IntList& list) {
     return sum;
 }
 
+std::int64_t sumByRangeFor(const IntList& list) {
+    std::int64_t sum = 0;
+    for (const std::int32_t value : list) {
+        sum += value;
+    }
+    return sum;
+}
+
 std::int64_t sumByIndex(const std::vector<std::int32_t>& values) {
     std::int64_t sum = 0;
     // By position through the index operator, as the other containers are read.

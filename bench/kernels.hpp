@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "int_list.hpp"
+#include <int_list/int_list.hpp>
 
 // The measured loops, compiled in their own translation unit so that callers
 // reach each container through a reference, as real callers do, rather than
@@ -23,6 +23,8 @@ std::int32_t append(std::int32_t* data, std::int32_t count, std::int32_t n);
 // Sums of the stored values, read back by position.
 std::int64_t sumByIndex(const IntList& list);
 std::int64_t sumByGetElement(const IntList& list);
+// Read back with range-for, through the list's iterators.
+std::int64_t sumByRangeFor(const IntList& list);
 std::int64_t sumByIndex(const std::vector<std::int32_t>& values);
 std::int64_t sumByIndex(const std::int32_t* data, std::int32_t count);
 
@@ -43,6 +45,7 @@ RawArray filledRaw(std::int32_t n);
 // The whole workload each container is measured on: filled as above, then
 // summed back by position. Returns the sum.
 std::int64_t fillAndSumList(std::int32_t n);
+std::int64_t fillAndSumListRangeFor(std::int32_t n);
 std::int64_t fillAndSumVector(std::int32_t n);
 std::int64_t fillAndSumRaw(std::int32_t n);
 

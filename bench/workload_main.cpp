@@ -1,5 +1,5 @@
 // Runs one fill-and-sum workload once, for counting its instructions:
-//   int_list_workload list|vector|raw [n]
+//   int_list_workload list|list-range-for|vector|raw [n]
 // Prints the sum, so the work can't be optimised away.
 
 #include <cstddef>
@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: int_list_workload list|vector|raw [n]\n";
+        std::cerr << "usage: int_list_workload list|list-range-for|vector|raw [n]\n";
         return 2;
     }
     const std::span arguments(argv, static_cast<std::size_t>(argc));
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     std::int64_t sum = 0;
     if (kind == "list") {
         sum = fillAndSumList(n);
+    } else if (kind == "list-range-for") {
+        sum = fillAndSumListRangeFor(n);
     } else if (kind == "vector") {
         sum = fillAndSumVector(n);
     } else if (kind == "raw") {

@@ -32,6 +32,10 @@ std::int64_t fillAndSumList(std::int32_t n) {
     return sumByIndex(filledList(n));
 }
 
+std::int64_t fillAndSumListRangeFor(std::int32_t n) {
+    return sumByRangeFor(filledList(n));
+}
+
 std::int64_t fillAndSumVector(std::int32_t n) {
     return sumByIndex(filledVector(n));
 }

@@ -1,15 +1,19 @@
-#include "int_list.hpp"
+#include <int_list/int_list.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <random>
+#include <ranges>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,6 +28,25 @@ static_assert(!std::is_convertible_v<std::int32_t, IntList>, "construction is ex
 static_assert(std::is_same_v<decltype(std::declval<IntList&>().getElement(0)), std::int32_t&>);
 static_assert(std::is_same_v<decltype(std::declval<IntList&>()[0]), std::int32_t&>);
 static_assert(std::is_same_v<decltype(std::declval<const IntList&>()[0]), const std::int32_t&>);
+
+// A standard contiguous range of the values appended so far. (libc++ before
+// LLVM 15 ships no complete <ranges>; there the classic algorithms and
+// std::span still take the list.)
+// Pointers: contiguous iterators by definition.
+static_assert(std::is_same_v<decltype(std::declval<IntList&>().begin()), std::int32_t*>);
+static_assert(std::is_same_v<decltype(std::declval<const IntList&>().end()), const std::int32_t*>);
+static_assert(std::is_constructible_v<std::span<std::int32_t>, IntList&>);
+static_assert(std::is_constructible_v<std::span<const std::int32_t>, const IntList&>);
+static_assert(!std::is_constructible_v<std::span<std::int32_t>, const IntList&>,
+              "a const list gives read-only views only");
+#ifdef __cpp_lib_ranges
+static_assert(std::ranges::contiguous_range<IntList>);
+static_assert(std::ranges::contiguous_range<const IntList>);
+static_assert(std::ranges::sized_range<IntList>);
+static_assert(std::ranges::sized_range<const IntList>);
+static_assert(std::is_same_v<std::ranges::range_reference_t<IntList>, std::int32_t&>);
+static_assert(std::is_same_v<std::ranges::range_reference_t<const IntList>, const std::int32_t&>);
+#endif
 
 namespace {
 
@@ -100,10 +123,10 @@ TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     IntList source(4);
     source.add(3);
     source.add(4);
-    const std::int32_t* storage = &source[0];
+    const std::int32_t* storage = source.data();
 
     IntList moved(std::move(source));
-    EXPECT_EQ(&moved[0], storage) << "the block is handed over, not copied";
+    EXPECT_EQ(moved.data(), storage) << "the block is handed over, not copied";
     EXPECT_EQ(moved.getCount(), 2);
     EXPECT_EQ(moved.getCapacity(), 4);
     EXPECT_EQ(contents(moved), (std::vector<std::int32_t>{3, 4}));
@@ -115,7 +138,7 @@ TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     IntList assigned(1);
     assigned.add(9);
     assigned = std::move(moved);
-    EXPECT_EQ(&assigned[0], storage);
+    EXPECT_EQ(assigned.data(), storage);
     EXPECT_EQ(assigned.getCount(), 2);
     EXPECT_EQ(assigned.getCapacity(), 4);
     EXPECT_EQ(contents(assigned), (std::vector<std::int32_t>{3, 4}));
@@ -123,6 +146,68 @@ TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     EXPECT_EQ(moved.getCapacity(), 0);
     // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
+
+TEST(IntList, IsARangeOfTheAppendedValues) {
+    const IntList none(0);
+    EXPECT_EQ(none.begin(), none.end());
+    const IntList unwritten(3);
+    EXPECT_EQ(unwritten.begin(), unwritten.end()) << "capacity alone is no value";
+
+    IntList list(5);
+    for (const std::int32_t value : {30, -10, 20}) {
+        list.add(value);
+    }
+    std::int32_t* const first = list.begin();
+    EXPECT_EQ(first, &list.getElement(0));
+    EXPECT_EQ(list.data(), first);
+    EXPECT_EQ(list.size(), 3U);
+    EXPECT_EQ(list.end() - list.begin(), 3);
+
+    std::vector<std::int32_t> seen;
+    for (const std::int32_t value : list) {
+        seen.push_back(value);
+    }
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{30, -10, 20}));
+
+    *std::find(list.begin(), list.end(), -10) = 10;
+    EXPECT_EQ(list[1], 10) << "a write through an iterator changes the stored value";
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(contents(list), (std::vector<std::int32_t>{10, 20, 30}));
+
+    const std::span<std::int32_t> view{list};
+    view[2] = 31;
+    EXPECT_EQ(list[2], 31);
+    const IntList& readOnly = list;
+    const std::span<const std::int32_t> constView{readOnly};
+    EXPECT_EQ(constView.data(), first);
+    EXPECT_EQ(constView.size(), 3U);
+
+    list.add(40);
+    EXPECT_EQ(list.begin(), first) << "add moves no element";
+    EXPECT_EQ(list.size(), 4U);
+    EXPECT_EQ(*std::prev(list.end()), 40);
+
+    const IntList taken(std::move(list));
+    EXPECT_EQ(taken.begin(), first) << "iterators follow the block to its new owner";
+    // The moved-from state is under test here.
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_EQ(list.begin(), list.end());
+}
+
+#ifdef __cpp_lib_ranges
+TEST(IntList, TakesTheRangesAlgorithms) {
+    IntList list(4);
+    for (const std::int32_t value : {30, -10, 20}) {
+        list.add(value);
+    }
+    *std::ranges::find(list, -10) = 10;
+    std::ranges::sort(list);
+    EXPECT_TRUE(std::ranges::equal(list, std::vector<std::int32_t>{10, 20, 30}));
+    EXPECT_EQ(std::ranges::size(list), 3U);
+    EXPECT_EQ(std::ranges::data(list), list.begin());
+    EXPECT_TRUE(std::ranges::empty(IntList(2)));
+}
+#endif
 
 TEST(IntList, SelfMoveAssignmentKeepsTheList) {
     IntList list(2);

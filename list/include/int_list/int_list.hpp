@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <utility>
@@ -75,6 +76,27 @@ public:
         return getElement(position);
     }
 
+    // The values appended so far, positions 0 to count - 1, as a contiguous
+    // range: range-for, std::span and the ranges algorithms take the list as
+    // they take an array. The block never moves, so iterators stay valid
+    // across add, which moves end() on by one. A move hands the block over:
+    // iterators taken before it point into the list that took it, and the
+    // moved-from list is an empty range. Constant time.
+    [[nodiscard]] std::int32_t* begin() noexcept { return elements.get(); }
+    [[nodiscard]] const std::int32_t* begin() const noexcept { return elements.get(); }
+    [[nodiscard]] std::int32_t* end() noexcept { return std::next(begin(), countAsOffset()); }
+    [[nodiscard]] const std::int32_t* end() const noexcept {
+        return std::next(begin(), countAsOffset());
+    }
+
+    // The start of the block, as begin() gives it; with size(), what
+    // std::span and other views of contiguous storage take.
+    [[nodiscard]] std::int32_t* data() noexcept { return elements.get(); }
+    [[nodiscard]] const std::int32_t* data() const noexcept { return elements.get(); }
+
+    // Number of values appended so far, as the standard containers count.
+    [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(count); }
+
     // Number of values appended so far.
     [[nodiscard]] std::int32_t getCount() const noexcept {
         return static_cast<std::int32_t>(count);
@@ -94,6 +116,10 @@ private:
         // plain new[] because make_unique_for_overwrite is missing from libc++
         // before LLVM 16.)
         return std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(size)]);
+    }
+
+    [[nodiscard]] std::ptrdiff_t countAsOffset() const noexcept {
+        return static_cast<std::ptrdiff_t>(count);
     }
 
     // count is a 32-bit integer held in an enumeration of its own. An element

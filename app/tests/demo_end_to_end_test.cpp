@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -36,6 +37,13 @@ std::string asWritten(const std::string& text) {
     return written;
 }
 
+// The program under test: the one this build made, or a copy of it named by
+// INT_LIST_DEMO, such as the one unpacked from a package.
+const std::string demoPath = [] {
+    const char* named = std::getenv("INT_LIST_DEMO");
+    return std::string(named != nullptr && *named != '\0' ? named : INT_LIST_DEMO_PATH);
+}();
+
 const std::string expectedOutput = [] {
     std::string transcript;
     for (const std::string& line : expectedLines) {
@@ -55,7 +63,7 @@ TEST(DemoEndToEnd, WritesTheExactTranscriptAndEndsForEveryInput) {
         {"text that is not a number", "abc\n"},
     };
     for (const Case& input : cases) {
-        const ChildRun run = runChild(INT_LIST_DEMO_PATH, input.typed, ChildOutput::captured);
+        const ChildRun run = runChild(demoPath, input.typed, ChildOutput::captured);
         EXPECT_EQ(run.output, expectedOutput) << input.name;
         EXPECT_EQ(run.errors, "") << input.name;
         EXPECT_TRUE(run.exited) << input.name;
@@ -79,7 +87,7 @@ TEST(DemoEndToEnd, UnwritableOutputEndsWithStatusOneAndItsCause) {
         cases.push_back({"full device", ChildOutput::fullDevice, ENOSPC});
     }
     for (const Case& failure : cases) {
-        const ChildRun run = runChild(INT_LIST_DEMO_PATH, "42\n", failure.output);
+        const ChildRun run = runChild(demoPath, "42\n", failure.output);
         EXPECT_TRUE(run.exited) << failure.name;
         EXPECT_EQ(run.status, 1) << failure.name;
         EXPECT_EQ(run.errors,

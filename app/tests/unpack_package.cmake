@@ -1,0 +1,50 @@
+# Makes this build's package with CPack and unpacks it, for the end-to-end
+# test to run the program from it. Checks that there is exactly one package,
+# that it holds the program, the header and the package files, and, for a
+# Debian package, that its usual control fields are filled in.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=DEB|ZIP -DPROGRAM=bin/int_list_demo
+#         [-DCPACK=...] [-DDPKG_DEB=...] -P unpack_package.cmake
+# The unpacked tree is WORK_DIR/root; with ZIP, the archive's top folder is
+# taken off, so both generators give the installed layout below it.
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed: ${ARGN}\n${out}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+run(${CPACK} -G ${GENERATOR} -B ${WORK_DIR}/out --config ${BUILD_DIR}/CPackConfig.cmake)
+file(GLOB packages ${WORK_DIR}/out/*.deb ${WORK_DIR}/out/*.zip)
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package, found: ${packages}")
+endif()
+message(STATUS "package: ${packages}")
+
+if(GENERATOR STREQUAL "DEB")
+  run(${DPKG_DEB} -x ${packages} ${WORK_DIR}/root)
+  set(prefix usr)
+  foreach(field Package Version Architecture Maintainer Description Depends)
+    run(${DPKG_DEB} -f ${packages} ${field})
+    string(STRIP "${output}" value)
+    if(value STREQUAL "")
+      message(FATAL_ERROR "the package has no ${field} field")
+    endif()
+    message(STATUS "${field}: ${value}")
+  endforeach()
+else()
+  file(ARCHIVE_EXTRACT INPUT ${packages} DESTINATION ${WORK_DIR}/unzipped)
+  file(GLOB top LIST_DIRECTORIES true ${WORK_DIR}/unzipped/*)
+  file(RENAME ${top} ${WORK_DIR}/root)
+  set(prefix .)
+endif()
+
+foreach(file ${PROGRAM} include/int_list/int_list.hpp share/cmake/int_list/int_list-config.cmake
+             share/cmake/int_list/int_list-config-version.cmake share/pkgconfig/int_list.pc)
+  if(NOT EXISTS ${WORK_DIR}/root/${prefix}/${file})
+    message(FATAL_ERROR "the package lacks ${prefix}/${file}")
+  endif()
+endforeach()

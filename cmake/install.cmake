@@ -1,0 +1,44 @@
+# Install rules: the program, the header, a CMake package exporting
+# int_list::int_list, and a pkg-config file. The list is header-only and the
+# same on every architecture, so its package files go under the data
+# directory (share/), where both CMake and pkg-config look.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+install(TARGETS int_list
+  EXPORT int_list-targets
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(TARGET int_list_demo)
+  install(TARGETS int_list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+set(INT_LIST_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/int_list)
+install(EXPORT int_list-targets
+  NAMESPACE int_list::
+  DESTINATION ${INT_LIST_CMAKE_DIR})
+configure_package_config_file(
+  ${CMAKE_CURRENT_LIST_DIR}/int_list-config.cmake.in
+  ${PROJECT_BINARY_DIR}/int_list-config.cmake
+  INSTALL_DESTINATION ${INT_LIST_CMAKE_DIR})
+write_basic_package_version_file(
+  ${PROJECT_BINARY_DIR}/int_list-config-version.cmake
+  COMPATIBILITY SameMajorVersion
+  ARCH_INDEPENDENT)
+install(FILES
+  ${PROJECT_BINARY_DIR}/int_list-config.cmake
+  ${PROJECT_BINARY_DIR}/int_list-config-version.cmake
+  DESTINATION ${INT_LIST_CMAKE_DIR})
+
+# The .pc file finds the prefix from where it lies, so the installed tree
+# still works after `cmake --install --prefix` elsewhere or being moved.
+set(INT_LIST_PKGCONFIG_DIR ${CMAKE_INSTALL_DATADIR}/pkgconfig)
+file(RELATIVE_PATH INT_LIST_PC_TO_PREFIX
+  /prefix/${INT_LIST_PKGCONFIG_DIR} /prefix)
+string(REGEX REPLACE "/$" "" INT_LIST_PC_TO_PREFIX ${INT_LIST_PC_TO_PREFIX})
+if(IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR})
+  set(INT_LIST_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
+else()
+  set(INT_LIST_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/int_list.pc.in ${PROJECT_BINARY_DIR}/int_list.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/int_list.pc DESTINATION ${INT_LIST_PKGCONFIG_DIR})

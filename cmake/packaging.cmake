@@ -1,0 +1,34 @@
+# Packages of the installed tree, made by CPack from a build:
+#   Linux:   cpack -G DEB  -> int-list_<version>_<arch>.deb
+#   Windows: cpack -G ZIP  -> int_list-<version>-win64.zip
+set(INT_LIST_PACKAGE_CONTACT "int_list developers <int_list@localhost>" CACHE STRING
+  "Maintainer named in the packages; set your own when you publish one")
+
+set(CPACK_PACKAGE_NAME int_list)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${INT_LIST_PACKAGE_CONTACT})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "fixed-capacity list of 32-bit integers, and a program that shows it")
+set(CPACK_PACKAGE_DESCRIPTION [[
+IntList is a header-only C++20 list of signed 32-bit integers whose capacity
+is fixed when it is created. It owns one block of storage, appends at the
+end, hands out writable references by position and is a standard contiguous
+range. The package holds the header, its CMake and pkg-config files, and
+int_list_demo, a console program that shows the list at work.]])
+set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
+
+# Debian package names take no underscore.
+set(CPACK_DEBIAN_PACKAGE_NAME int-list)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+# Depends is computed from what the program links (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)

@@ -153,36 +153,6 @@ ChildRun runChild(const std::string& program, const std::string& typed, ChildOut
 
 #else  // POSIX
 
-// A descriptor closed when it goes out of scope.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int owned) : fd(owned) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept : fd(other.fd) { other.fd = -1; }
-    Fd& operator=(Fd&& other) noexcept {
-        if (this != &other) {
-            reset();
-            fd = other.fd;
-            other.fd = -1;
-        }
-        return *this;
-    }
-    ~Fd() { reset(); }
-
-    [[nodiscard]] int get() const { return fd; }
-    void reset() {
-        if (fd >= 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-
-private:
-    int fd = -1;
-};
-
 struct Pipe {
     Fd read;
     Fd write;
@@ -226,6 +196,44 @@ bool hasFullDevice() {
     return ::access(fullDevicePath, W_OK) == 0;
 }
 
+pid_t spawnWithStreams(const std::string& program, std::vector<std::string> arguments,
+                       char** environment, int input, int output, int errors) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (input < 0) {
+        posix_spawn_file_actions_addclose(&actions, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, input, 0);
+    }
+    posix_spawn_file_actions_adddup2(&actions, output, 1);
+    posix_spawn_file_actions_adddup2(&actions, errors, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaulted;
+    sigemptyset(&defaulted);
+    sigaddset(&defaulted, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaulted);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int failed =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environment);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) {
+        ADD_FAILURE() << "could not start " << program << ": errno " << failed;
+        return -1;
+    }
+    return pid;
+}
+
 ChildRun runChild(const std::string& program, const std::string& typed, ChildOutput output) {
     // A child that ends before reading all its input must fail this side's
     // write, not kill the test.
@@ -252,27 +260,9 @@ ChildRun runChild(const std::string& program, const std::string& typed, ChildOut
             break;
     }
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input.read.get(), 0);
-    posix_spawn_file_actions_adddup2(&actions, outputTarget.get(), 1);
-    posix_spawn_file_actions_adddup2(&actions, errors.write.get(), 2);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaulted;
-    sigemptyset(&defaulted);
-    sigaddset(&defaulted, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaulted);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    std::string name = program;
-    char* argv[] = {name.data(), nullptr};
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    if (failed != 0) {
-        ADD_FAILURE() << "could not start " << program << ": errno " << failed;
+    const pid_t pid = spawnWithStreams(program, {program}, environ, input.read.get(),
+                                       outputTarget.get(), errors.write.get());
+    if (pid < 0) {
         return run;
     }
     // Only the child holds these ends now, so the pipes end when it does.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "child_process.hpp"
 #include "expected_transcript.hpp"
 
 #include <cerrno>
@@ -14,7 +15,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,37 +22,6 @@ namespace {
 
 // Long enough for a slow sanitizer or valgrind run; a hang fails, never waits forever.
 constexpr int patienceMs = 20000;
-
-// A descriptor closed when it goes out of scope.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int owned) : fd(owned) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept : fd(other.release()) {}
-    Fd& operator=(Fd&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-    ~Fd() { reset(); }
-
-    [[nodiscard]] int get() const { return fd; }
-    int release() {
-        const int kept = fd;
-        fd = -1;
-        return kept;
-    }
-    void reset(int replacement = -1) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        fd = replacement;
-    }
-
-private:
-    int fd = -1;
-};
 
 struct Pipe {
     Fd read;
@@ -104,48 +73,17 @@ struct Demo {
     Fd errors;  // read end of the child's standard error
 };
 
-// Starts the program with SIGPIPE at its default action, as a shell gives it,
-// so that only the program itself can keep a closed pipe from killing it.
+// Starts the program as a shell would (see spawnWithStreams), its standard
+// output a packet pipe.
 Demo startDemo(bool closeInput = false, std::vector<std::string> arguments = {"int_list_demo"},
                char** environment = environ) {
     Demo demo;
     Pipe input = makePipe();
     Pipe output = makePipe(true);
     Pipe errors = makePipe();
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (closeInput) {
-        posix_spawn_file_actions_addclose(&actions, 0);
-    } else {
-        posix_spawn_file_actions_adddup2(&actions, input.read.get(), 0);
-    }
-    posix_spawn_file_actions_adddup2(&actions, output.write.get(), 1);
-    posix_spawn_file_actions_adddup2(&actions, errors.write.get(), 2);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaulted;
-    sigemptyset(&defaulted);
-    sigaddset(&defaulted, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaulted);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    const int failed =
-        posix_spawn(&demo.pid, INT_LIST_DEMO_PATH, &actions, &attributes, argv.data(), environment);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    EXPECT_EQ(failed, 0) << "could not start " << INT_LIST_DEMO_PATH;
-    if (failed != 0) {
-        demo.pid = -1;
-    }
+    demo.pid = spawnWithStreams(INT_LIST_DEMO_PATH, std::move(arguments), environment,
+                                closeInput ? -1 : input.read.get(), output.write.get(),
+                                errors.write.get());
     demo.input = std::move(input.write);
     demo.output = std::move(output.read);
     demo.errors = std::move(errors.read);

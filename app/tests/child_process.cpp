@@ -15,6 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+
+// POSIX defines it, but only some C libraries declare it (macOS's does not).
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,readability-redundant-declaration)
+extern char** environ;
 #endif
 
 namespace {
@@ -74,7 +78,8 @@ std::string readToEnd(const Handle& from) {
     std::string text;
     char buffer[4096];
     DWORD size = 0;
-    while (ReadFile(from.get(), buffer, sizeof buffer, &size, nullptr) != 0 && size > 0) {
+    while (ReadFile(from.get(), buffer, static_cast<DWORD>(sizeof buffer), &size, nullptr) != 0 &&
+           size > 0) {
         text.append(buffer, size);
     }
     return text;

@@ -21,6 +21,9 @@
 extern char** environ;
 #endif
 
+// Each platform gives the same few steps: pipes and devices for the child's
+// streams, starting it, feeding and reading them, and waiting for its end.
+// runChild below is written once over them.
 namespace {
 
 #ifdef _WIN32
@@ -55,12 +58,14 @@ private:
     HANDLE handle = nullptr;
 };
 
-// A pipe whose `childEnd` the child inherits and whose other end it does not.
+using Stream = Handle;
+
 struct Pipe {
     Handle read;
     Handle write;
 };
 
+// Only the child's end is inheritable.
 Pipe makePipe(bool childReads) {
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE read = nullptr;
@@ -74,7 +79,46 @@ Pipe makePipe(bool childReads) {
     return pipe;
 }
 
-std::string readToEnd(const Handle& from) {
+// The null device opened for reading only; Windows has no full device.
+Stream openDevice(ChildOutput kind) {
+    if (kind != ChildOutput::readOnly) {
+        return {};
+    }
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return Handle(CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                              OPEN_EXISTING, 0, nullptr));
+}
+
+struct Child {
+    Handle process;
+    Handle thread;
+    [[nodiscard]] bool started() const { return process.get() != nullptr; }
+};
+
+Child start(const std::string& program, const Stream& input, const Stream& output,
+            const Stream& errors) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input.get();
+    startup.hStdOutput = output.get();
+    startup.hStdError = errors.get();
+    PROCESS_INFORMATION process{};
+    std::string commandLine = "\"" + program + "\"";
+    if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       nullptr, &startup, &process) == 0) {
+        ADD_FAILURE() << "could not start " << program << ": error " << GetLastError();
+        return {};
+    }
+    return {Handle(process.hProcess), Handle(process.hThread)};
+}
+
+void writeAll(const Stream& to, const std::string& text) {
+    DWORD written = 0;
+    WriteFile(to.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+std::string readToEnd(const Stream& from) {
     std::string text;
     char buffer[4096];
     DWORD size = 0;
@@ -85,86 +129,32 @@ std::string readToEnd(const Handle& from) {
     return text;
 }
 
+void waitFor(const Child& child, ChildRun& run) {
+    DWORD status = 0;
+    WaitForSingleObject(child.process.get(), INFINITE);
+    GetExitCodeProcess(child.process.get(), &status);
+    run.exited = true;
+    run.status = static_cast<int>(status);
+}
+
 }  // namespace
 
 bool hasFullDevice() {
     return false;
 }
 
-ChildRun runChild(const std::string& program, const std::string& typed, ChildOutput output) {
-    ChildRun run;
-    Pipe input = makePipe(true);
-    Pipe captured = makePipe(false);
-    Pipe errors = makePipe(false);
-    Handle outputTarget;
-    switch (output) {
-        case ChildOutput::captured:
-            outputTarget = std::move(captured.write);
-            break;
-        case ChildOutput::closedPipe:
-            outputTarget = std::move(captured.write);
-            captured.read.reset();
-            break;
-        case ChildOutput::readOnly: {
-            SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-            outputTarget =
-                Handle(CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   &inheritable, OPEN_EXISTING, 0, nullptr));
-            break;
-        }
-        case ChildOutput::fullDevice:
-            ADD_FAILURE() << "Windows has no full device";
-            return run;
-    }
-
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input.read.get();
-    startup.hStdOutput = outputTarget.get();
-    startup.hStdError = errors.write.get();
-    PROCESS_INFORMATION process{};
-    std::string commandLine = "\"" + program + "\"";
-    if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       nullptr, &startup, &process) == 0) {
-        ADD_FAILURE() << "could not start " << program << ": error " << GetLastError();
-        return run;
-    }
-    const Handle processHandle(process.hProcess);
-    const Handle threadHandle(process.hThread);
-    // Only the child holds these ends now, so the pipes end when it does.
-    input.read.reset();
-    outputTarget.reset();
-    captured.write.reset();
-    errors.write.reset();
-
-    DWORD written = 0;
-    WriteFile(input.write.get(), typed.data(), static_cast<DWORD>(typed.size()), &written, nullptr);
-    input.write.reset();
-    // Both texts are far smaller than a pipe's buffer, so reading one to its
-    // end before the other can't stall the child.
-    if (output == ChildOutput::captured) {
-        run.output = readToEnd(captured.read);
-    }
-    run.errors = readToEnd(errors.read);
-
-    DWORD status = 0;
-    WaitForSingleObject(processHandle.get(), INFINITE);
-    GetExitCodeProcess(processHandle.get(), &status);
-    run.exited = true;
-    run.status = static_cast<int>(status);
-    return run;
-}
-
 #else  // POSIX
+
+using Stream = Fd;
 
 struct Pipe {
     Fd read;
     Fd write;
 };
 
-// Both ends close on exec; the child gets its end through dup2, which clears that.
-Pipe makePipe() {
+// Both ends close on exec; the child gets its end through dup2, which clears
+// that, so which end it reads makes no difference here.
+Pipe makePipe(bool /*childReads*/) {
     int fds[2];
     if (::pipe(fds) != 0) {
         ADD_FAILURE() << "pipe failed: errno " << errno;
@@ -176,7 +166,34 @@ Pipe makePipe() {
     return pipe;
 }
 
-std::string readToEnd(const Fd& from) {
+constexpr const char* fullDevicePath = "/dev/full";
+
+// The null device opened for reading only, or the full device for writing.
+Stream openDevice(ChildOutput kind) {
+    return kind == ChildOutput::readOnly ? Fd(::open("/dev/null", O_RDONLY | O_CLOEXEC))
+                                         : Fd(::open(fullDevicePath, O_WRONLY | O_CLOEXEC));
+}
+
+struct Child {
+    pid_t pid = -1;
+    [[nodiscard]] bool started() const { return pid >= 0; }
+};
+
+Child start(const std::string& program, const Stream& input, const Stream& output,
+            const Stream& errors) {
+    return {spawnWithStreams(program, {program}, environ, input.get(), output.get(), errors.get())};
+}
+
+void writeAll(const Stream& to, const std::string& text) {
+    // A child that ends before reading all its input must fail this write,
+    // not kill the test.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    if (!text.empty() && ::write(to.get(), text.data(), text.size()) < 0) {
+        ADD_FAILURE() << "could not give the child its input: errno " << errno;
+    }
+}
+
+std::string readToEnd(const Stream& from) {
     std::string text;
     char buffer[4096];
     ssize_t size = 0;
@@ -193,7 +210,16 @@ std::string readToEnd(const Fd& from) {
     return text;
 }
 
-constexpr const char* fullDevicePath = "/dev/full";
+void waitFor(const Child& child, ChildRun& run) {
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : -1;
+    if (WIFSIGNALED(status)) {
+        ADD_FAILURE() << "the child was killed by signal " << WTERMSIG(status);
+    }
+}
 
 }  // namespace
 
@@ -239,16 +265,18 @@ pid_t spawnWithStreams(const std::string& program, std::vector<std::string> argu
     return pid;
 }
 
-ChildRun runChild(const std::string& program, const std::string& typed, ChildOutput output) {
-    // A child that ends before reading all its input must fail this side's
-    // write, not kill the test.
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+#endif
 
+ChildRun runChild(const std::string& program, const std::string& typed, ChildOutput output) {
     ChildRun run;
-    Pipe input = makePipe();
-    Pipe captured = makePipe();
-    Pipe errors = makePipe();
-    Fd outputTarget;
+    if (output == ChildOutput::fullDevice && !hasFullDevice()) {
+        ADD_FAILURE() << "this platform has no full device";
+        return run;
+    }
+    Pipe input = makePipe(true);
+    Pipe captured = makePipe(false);
+    Pipe errors = makePipe(false);
+    Stream outputTarget;
     switch (output) {
         case ChildOutput::captured:
             outputTarget = std::move(captured.write);
@@ -258,16 +286,13 @@ ChildRun runChild(const std::string& program, const std::string& typed, ChildOut
             captured.read.reset();
             break;
         case ChildOutput::readOnly:
-            outputTarget = Fd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-            break;
         case ChildOutput::fullDevice:
-            outputTarget = Fd(::open(fullDevicePath, O_WRONLY | O_CLOEXEC));
+            outputTarget = openDevice(output);
             break;
     }
 
-    const pid_t pid = spawnWithStreams(program, {program}, environ, input.read.get(),
-                                       outputTarget.get(), errors.write.get());
-    if (pid < 0) {
+    const Child child = start(program, input.read, outputTarget, errors.write);
+    if (!child.started()) {
         return run;
     }
     // Only the child holds these ends now, so the pipes end when it does.
@@ -276,9 +301,7 @@ ChildRun runChild(const std::string& program, const std::string& typed, ChildOut
     captured.write.reset();
     errors.write.reset();
 
-    if (!typed.empty() && ::write(input.write.get(), typed.data(), typed.size()) < 0) {
-        ADD_FAILURE() << "could not give the child its input: errno " << errno;
-    }
+    writeAll(input.write, typed);
     input.write.reset();
     // Both texts are far smaller than a pipe's buffer, so reading one to its
     // end before the other can't stall the child.
@@ -286,16 +309,6 @@ ChildRun runChild(const std::string& program, const std::string& typed, ChildOut
         run.output = readToEnd(captured.read);
     }
     run.errors = readToEnd(errors.read);
-
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.exited = WIFEXITED(status);
-    run.status = run.exited ? WEXITSTATUS(status) : -1;
-    if (WIFSIGNALED(status)) {
-        ADD_FAILURE() << program << " was killed by signal " << WTERMSIG(status);
-    }
+    waitFor(child, run);
     return run;
 }
-
-#endif

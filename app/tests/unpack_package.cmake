@@ -4,8 +4,8 @@
 # Debian package, that its usual control fields are filled in.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=DEB|ZIP -DPROGRAM=bin/int_list_demo
 #         [-DCPACK=...] [-DDPKG_DEB=...] -P unpack_package.cmake
-# The unpacked tree is WORK_DIR/root; with ZIP, the archive's top folder is
-# taken off, so both generators give the installed layout below it.
+# WORK_DIR/root is the installed tree for either generator: the Debian
+# package's usr/, or the zip archive's top folder.
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -25,8 +25,8 @@ endif()
 message(STATUS "package: ${packages}")
 
 if(GENERATOR STREQUAL "DEB")
-  run(${DPKG_DEB} -x ${packages} ${WORK_DIR}/root)
-  set(prefix usr)
+  run(${DPKG_DEB} -x ${packages} ${WORK_DIR}/unpacked)
+  file(RENAME ${WORK_DIR}/unpacked/usr ${WORK_DIR}/root)
   foreach(field Package Version Architecture Maintainer Description Depends)
     run(${DPKG_DEB} -f ${packages} ${field})
     string(STRIP "${output}" value)
@@ -36,15 +36,14 @@ if(GENERATOR STREQUAL "DEB")
     message(STATUS "${field}: ${value}")
   endforeach()
 else()
-  file(ARCHIVE_EXTRACT INPUT ${packages} DESTINATION ${WORK_DIR}/unzipped)
-  file(GLOB top LIST_DIRECTORIES true ${WORK_DIR}/unzipped/*)
+  file(ARCHIVE_EXTRACT INPUT ${packages} DESTINATION ${WORK_DIR}/unpacked)
+  file(GLOB top LIST_DIRECTORIES true ${WORK_DIR}/unpacked/*)
   file(RENAME ${top} ${WORK_DIR}/root)
-  set(prefix .)
 endif()
 
 foreach(file ${PROGRAM} include/int_list/int_list.hpp share/cmake/int_list/int_list-config.cmake
              share/cmake/int_list/int_list-config-version.cmake share/pkgconfig/int_list.pc)
-  if(NOT EXISTS ${WORK_DIR}/root/${prefix}/${file})
-    message(FATAL_ERROR "the package lacks ${prefix}/${file}")
+  if(NOT EXISTS ${WORK_DIR}/root/${file})
+    message(FATAL_ERROR "the package lacks ${file} in its installed tree")
   endif()
 endforeach()

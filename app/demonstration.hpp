@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef INT_LIST_DEMONSTRATION_HPP
 #define INT_LIST_DEMONSTRATION_HPP
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Counts instructions with callgrind and prints them as ratios to their
 # yardsticks: the list and vector workloads against the raw pointer loop
 # (counted inside fillAndSum* only), and a whole run of the program, start to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Appending and reading back n values for IntList, std::vector with reserve,
 // and a raw pointer with its count in a local, each reached through the
 // out-of-line loops of kernels.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef INT_LIST_BENCH_KERNELS_HPP
 #define INT_LIST_BENCH_KERNELS_HPP
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one fill-and-sum workload once, for counting its instructions:
 //   int_list_workload list|list-range-for|vector|raw [n]
 // Prints the sum, so the work can't be optimised away.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Provides int_list::gtest_main, GoogleTest with its main(), for the suites.
 #
 # Debian's installed GoogleTest binaries are built for the host with libstdc++,

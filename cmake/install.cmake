@@ -1,9 +1,12 @@
+# SPDX-License-Identifier: MIT
 # Install rules: the program, the header, a CMake package exporting
 # int_list::int_list, and a pkg-config file. The list is header-only and the
 # same on every architecture, so its package files go under the data
 # directory (share/), where both CMake and pkg-config look.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(TARGETS int_list
   EXPORT int_list-targets

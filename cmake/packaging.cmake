@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Packages of the installed tree, made by CPack from a build:
 #   Linux:   cpack -G DEB  -> int-list_<version>_<arch>.deb
 #   Windows: cpack -G ZIP  -> int_list-<version>-win64.zip

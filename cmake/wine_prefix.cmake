@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # wine writes a note to standard error while it creates a new prefix. Create
 # the build tree's prefix here, once, so that no test run ever sees that note.
 if(NOT CMAKE_CROSSCOMPILING OR NOT WIN32 OR NOT CMAKE_CROSSCOMPILING_EMULATOR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real int_list_demo on Linux, its standard output a packet pipe so that
 // each of its writes arrives on its own, watched while the program runs. The
 // tests that run everywhere are in demo_end_to_end_test.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <int_list/int_list.hpp>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code the list's own warning set rejects (an old-style cast, a narrowing
 // conversion), which a consumer with its own rules may well write.
 #include <int_list/int_list.hpp>

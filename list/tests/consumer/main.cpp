@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Uses the list as a C++ user expects of a contiguous container; exits 0 when
 // every step gave what it should.
 #include <int_list/int_list.hpp>

@@ -36,6 +36,7 @@ struct Outcome {
     int status;
     std::string output;
     std::string errors;
+    bool inputFailed;  // the input stream's state as the run left it
     std::string unread;
 };
 
@@ -44,7 +45,8 @@ Outcome runWith(const std::string& typed) {
     std::ostringstream output;
     std::ostringstream errors;
     const int status = runDemonstration(input, output, errors);
-    return {status, output.str(), errors.str(), rest(input)};
+    const bool inputFailed = input.fail();
+    return {status, output.str(), errors.str(), inputFailed, rest(input)};
 }
 
 // Keeps every byte written and the bytes each flush made visible.
@@ -112,28 +114,36 @@ TEST(DemonstrationRun, FlushesEveryLineBeforeWaitingForInput) {
 }
 
 // Whatever is typed, exactly one integer extraction happens, and it never
-// changes the transcript or the status.
+// changes the transcript or the status. The caller's stream is left as the
+// standard extraction of a 32-bit integer leaves it: failed when no number
+// was there or the number does not fit.
 TEST(DemonstrationRun, ReadsOneIntegerWhateverIsTyped) {
     struct Case {
         std::string typed;
         std::string unread;
+        bool failed;
     };
     const std::vector<Case> cases{
-        {"42\n", "\n"},
-        {"42\n17\n", "\n17\n"},
-        {"  42\n", "\n"},
-        {"\n \n\t\n-7\nmore", "\nmore"},
-        {"+5", ""},
-        {"", ""},
-        {"   \n\n", ""},
-        {"abc\n", "abc\n"},
-        {"99999999999\n", "\n"},
+        {"42\n", "\n", false},
+        {"42\n17\n", "\n17\n", false},
+        {"  42\n", "\n", false},
+        {"\n \n\t\n-7\nmore", "\nmore", false},
+        {"+5", "", false},
+        {"2147483647\n", "\n", false},
+        {"-2147483648\n", "\n", false},
+        {"", "", true},
+        {"   \n\n", "", true},
+        {"abc\n", "abc\n", true},
+        {"2147483648\n", "\n", true},
+        {"-2147483649\n", "\n", true},
+        {"99999999999\n", "\n", true},
     };
     for (const Case& typed : cases) {
         const Outcome run = runWith(typed.typed);
         EXPECT_EQ(run.output, expectedTranscript) << "typed: " << typed.typed;
         EXPECT_EQ(run.errors, "") << "typed: " << typed.typed;
         EXPECT_EQ(run.status, 0) << "typed: " << typed.typed;
+        EXPECT_EQ(run.inputFailed, typed.failed) << "typed: " << typed.typed;
         EXPECT_EQ(run.unread, typed.unread) << "typed: " << typed.typed;
     }
 }
@@ -141,7 +151,8 @@ TEST(DemonstrationRun, ReadsOneIntegerWhateverIsTyped) {
 // Output that accepts `accepted` bytes and then refuses every write; or, when
 // failFlush is set, takes every byte but fails each flush, as a full disk or a
 // closed pipe does for a buffered stream. Each failure leaves `error` in errno,
-// as a file stream's failed write does; 0 stands for a stream that is no file.
+// as a file stream's failed write does; 0 stands for a stream that is no file,
+// which leaves errno as it found it.
 class FailingBuffer : public std::streambuf {
 public:
     FailingBuffer(std::size_t acceptedBytes, bool failEveryFlush, int errorLeft = 0)
@@ -153,7 +164,7 @@ protected:
             return traits_type::not_eof(character);
         }
         if (written == accepted) {
-            errno = error;
+            fail();
             return traits_type::eof();
         }
         ++written;
@@ -161,13 +172,19 @@ protected:
     }
     int sync() override {
         if (failFlush) {
-            errno = error;
+            fail();
             return -1;
         }
         return 0;
     }
 
 private:
+    void fail() const {
+        if (error != 0) {
+            errno = error;
+        }
+    }
+
     std::size_t accepted;
     bool failFlush;
     int error;
@@ -177,31 +194,42 @@ private:
 const std::string errorLine =
     "int_list_demo: error: could not write the transcript to standard output";
 
+// The error line comes after the wait, flushed, so that a caller's buffered
+// error stream holds nothing back when the run returns. A stream that is no
+// file gives no reason, whatever errno held before.
 TEST(DemonstrationRun, ReportsOutputThatCannotBeWrittenAfterTheWait) {
     struct Case {
         const char* name;
         std::size_t accepted;
         bool failFlush;
+        bool failedBefore;  // the caller hands over a stream already failed
     };
     const std::vector<Case> cases{
-        {"first write refused", 0, false},
-        {"write refused in the middle of line 3", 35, false},
-        {"last byte refused", expectedTranscript.size() - 1, false},
-        {"every flush fails", expectedTranscript.size(), true},
+        {"first write refused", 0, false, false},
+        {"write refused in the middle of line 3", 35, false, false},
+        {"last byte refused", expectedTranscript.size() - 1, false, false},
+        {"every flush fails", expectedTranscript.size(), true, false},
+        {"stream failed before the run", expectedTranscript.size(), false, true},
     };
     for (const Case& failure : cases) {
         FailingBuffer outputBuffer(failure.accepted, failure.failFlush);
         std::ostream output(&outputBuffer);
-        std::ostringstream errors;
+        if (failure.failedBefore) {
+            output.setstate(std::ios::failbit);
+        }
+        RecordingBuffer errorsBuffer;
+        std::ostream errors(&errorsBuffer);
         std::string errorsAtRead = "(never read)";
-        ProbingInput inputBuffer("42\nrest", [&] { errorsAtRead = errors.str(); });
+        ProbingInput inputBuffer("42\nrest", [&] { errorsAtRead = errorsBuffer.str(); });
         std::istream input(&inputBuffer);
 
+        errno = EACCES;  // stale: no write of the run left it
         EXPECT_EQ(runDemonstration(input, output, errors), 1) << failure.name;
         EXPECT_EQ(errorsAtRead, "") << failure.name << ": nothing reported before the wait";
         EXPECT_EQ(rest(input), "\nrest") << failure.name << ": the run still waits for its number";
-        EXPECT_EQ(errors.str(), errorLine + "\n")
+        EXPECT_EQ(errorsBuffer.str(), errorLine + "\n")
             << failure.name << ": a stream that is no file gives no reason";
+        EXPECT_EQ(errorsBuffer.pending(), "") << failure.name << ": the error line is flushed";
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <int_list/int_list.hpp>
 
+#include "list_model.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +137,7 @@ TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_EQ(source.getCount(), 0);
     EXPECT_EQ(source.getCapacity(), 0);
+    EXPECT_EQ(source.data(), nullptr) << "the source keeps no block";
 
     IntList assigned(1);
     assigned.add(9);
@@ -145,6 +148,8 @@ TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     EXPECT_EQ(contents(assigned), (std::vector<std::int32_t>{3, 4}));
     EXPECT_EQ(moved.getCount(), 0) << "assignment empties its source as construction does";
     EXPECT_EQ(moved.getCapacity(), 0);
+    EXPECT_EQ(moved.data(), nullptr)
+        << "the target's old block is released, not handed to the source";
     // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
@@ -153,6 +158,10 @@ TEST(IntList, IsARangeOfTheAppendedValues) {
     EXPECT_EQ(none.begin(), none.end());
     const IntList unwritten(3);
     EXPECT_EQ(unwritten.begin(), unwritten.end()) << "capacity alone is no value";
+    // std::span and ranges::data take data(), range-for takes begin(): an
+    // empty list must give both the same start.
+    EXPECT_EQ(none.data(), none.begin());
+    EXPECT_EQ(unwritten.data(), unwritten.begin());
 
     IntList list(5);
     for (const std::int32_t value : {30, -10, 20}) {
@@ -191,8 +200,10 @@ TEST(IntList, IsARangeOfTheAppendedValues) {
     const IntList taken(std::move(list));
     EXPECT_EQ(taken.begin(), first) << "iterators follow the block to its new owner";
     // The moved-from state is under test here.
-    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     EXPECT_EQ(list.begin(), list.end());
+    EXPECT_EQ(list.data(), list.begin());
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
 #ifdef __cpp_lib_ranges
@@ -220,32 +231,6 @@ TEST(IntList, SelfMoveAssignmentKeepsTheList) {
     EXPECT_EQ(list[0], 6);
 }
 
-// What a list should hold: its count, and per position of its storage the
-// value written there, if any.
-struct Model {
-    std::int32_t count = 0;
-    std::vector<std::optional<std::int32_t>> slots;  // one per unit of capacity
-};
-
-// Compares count, capacity and every written position, read through all four
-// accessors.
-void expectMatches(IntList& list, const Model& model) {
-    ASSERT_EQ(list.getCount(), model.count);
-    ASSERT_EQ(list.getCapacity(), static_cast<std::int32_t>(model.slots.size()));
-    const IntList& constList = list;
-    for (std::size_t slot = 0; slot < model.slots.size(); ++slot) {
-        if (!model.slots[slot]) {
-            continue;  // never written: no defined value to compare
-        }
-        const auto position = static_cast<std::int32_t>(slot);
-        const std::int32_t expected = *model.slots[slot];
-        ASSERT_EQ(list[position], expected) << "position " << position;
-        ASSERT_EQ(list.getElement(position), expected) << "position " << position;
-        ASSERT_EQ(constList[position], expected) << "position " << position;
-        ASSERT_EQ(constList.getElement(position), expected) << "position " << position;
-    }
-}
-
 // The seed of the first sequence; INT_LIST_MODEL_SEED repeats a failing run.
 std::uint32_t firstSeed() {
     const char* given = std::getenv("INT_LIST_MODEL_SEED");
@@ -253,74 +238,38 @@ std::uint32_t firstSeed() {
                             : 20261220U;
 }
 
+// Choices from a seeded generator; mt19937's output is the same everywhere.
+class RandomChoices {
+public:
+    explicit RandomChoices(std::uint32_t seed) : random(seed) {}
+    std::uint32_t below(std::uint32_t bound) { return static_cast<std::uint32_t>(random() % bound); }
+    std::int32_t value() { return static_cast<std::int32_t>(random()); }
+
+private:
+    std::mt19937 random;
+};
+
 // Two lists and their models driven side by side through short random
-// sequences of appends up to capacity, writes through either accessor, move
-// construction, move assignment (into itself too) and fresh lists, compared
-// after every step.
+// sequences, compared after every step.
 TEST(IntList, BehavesAsItsModelOverRandomSequences) {
     constexpr int sequences = 3000;
     constexpr int steps = 30;
-    constexpr std::uint32_t maxCapacity = 8;
     const std::uint32_t base = firstSeed();
     for (int sequence = 0; sequence < sequences; ++sequence) {
         const std::uint32_t seed = base + static_cast<std::uint32_t>(sequence);
         SCOPED_TRACE("sequence seed " + std::to_string(seed) +
                      "; repeat it first with INT_LIST_MODEL_SEED=" + std::to_string(seed));
-        std::mt19937 random(seed);
-        // A number in 0 .. bound - 1; mt19937's output is the same everywhere.
-        const auto below = [&random](std::uint32_t bound) {
-            return static_cast<std::uint32_t>(random() % bound);
-        };
-
-        std::array<std::optional<IntList>, 2> lists;
-        std::array<Model, 2> models;
-        const auto renew = [&](std::size_t which) {
-            const std::uint32_t capacity = below(maxCapacity + 1);
-            lists.at(which).emplace(static_cast<std::int32_t>(capacity));
-            models.at(which) = Model{0, std::vector<std::optional<std::int32_t>>(capacity)};
-        };
-        renew(0);
-        renew(1);
-
+        RandomChoices choices(seed);
+        ModelledLists lists(choices);
         for (int step = 0; step < steps; ++step) {
-            const std::size_t from = below(2);
-            const std::size_t to = below(2);
-            IntList& list = *lists.at(from);
-            Model& model = models.at(from);
-            const auto capacity = static_cast<std::uint32_t>(model.slots.size());
-            const auto value = static_cast<std::int32_t>(random());
-            const std::uint32_t operation = below(6);
-            SCOPED_TRACE("step " + std::to_string(step) + ", operation " +
-                         std::to_string(operation) + " on list " + std::to_string(from));
-            if (operation == 0 && model.count < static_cast<std::int32_t>(capacity)) {
-                list.add(value);
-                model.slots.at(static_cast<std::size_t>(model.count++)) = value;
-            } else if ((operation == 1 || operation == 2) && capacity > 0) {
-                const std::uint32_t slot = below(capacity);
-                const auto position = static_cast<std::int32_t>(slot);
-                (operation == 1 ? list.getElement(position) : list[position]) = value;
-                model.slots.at(slot) = value;
-            } else if (operation == 3 && from != to) {
-                lists.at(to).emplace(std::move(list));
-                models.at(to) = std::exchange(model, Model{});
-            } else if (operation == 4) {
-                *lists.at(to) = std::move(list);
-                if (from != to) {
-                    models.at(to) = std::exchange(model, Model{});
-                }
-            } else if (operation == 5) {
-                renew(from);
-            }
-            expectMatches(*lists[0], models[0]);
-            expectMatches(*lists[1], models[1]);
-            if (HasFailure()) {
-                return;
-            }
+            const std::string done = lists.step(choices);
+            ASSERT_EQ(lists.mismatch(), "") << "after step " << step << ", " << done;
         }
     }
 }
 
-#ifndef NDEBUG
+// In builds with assertions, and in hardened builds with NDEBUG.
+#if INT_LIST_CHECKED
 struct BrokenLimit {
     const char* name;
     const char* message;  // a plain text: Windows' death tests take no alternation

@@ -2,28 +2,55 @@
 #ifndef INT_LIST_HPP
 #define INT_LIST_HPP
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <new>
 #include <utility>
+
+// INT_LIST_CHECKED: whether the list checks its limits. Without NDEBUG it
+// always does. With NDEBUG it checks in hardened mode, which is on when
+//   - INT_LIST_HARDENED is defined to 1, or, unless it is defined to 0,
+//   - the standard library's own checks are on: _GLIBCXX_ASSERTIONS, a libc++
+//     hardening mode other than none, or _LIBCPP_ENABLE_ASSERTIONS (libc++
+//     before 18),
+// so that a build hardened for its standard containers hardens this one too.
+// INT_LIST_HARDENED=0 turns the checks off in such a build, for a caller who
+// has measured a hot loop. The checks cost a compare and a branch never taken
+// per call; a broken limit writes one line to standard error naming it, such
+// as "IntList: add on a full list", and aborts.
+// (The headers above have brought in the standard library's configuration,
+// which defines _LIBCPP_HARDENING_MODE even when the user does not.)
+#ifndef NDEBUG
+#define INT_LIST_CHECKED 1
+#elif defined(INT_LIST_HARDENED)
+#define INT_LIST_CHECKED (INT_LIST_HARDENED)
+#elif defined(_GLIBCXX_ASSERTIONS) || defined(_LIBCPP_ENABLE_ASSERTIONS)
+#define INT_LIST_CHECKED 1
+#elif defined(_LIBCPP_HARDENING_MODE) && defined(_LIBCPP_HARDENING_MODE_NONE)
+#define INT_LIST_CHECKED (_LIBCPP_HARDENING_MODE != _LIBCPP_HARDENING_MODE_NONE)
+#else
+#define INT_LIST_CHECKED 0
+#endif
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any
 // element is read or overwritten through a reference obtained by its position.
 //
 // The list trusts its caller: appending to a full list, or naming a position
-// outside the storage, is outside its contract. Builds with assertions stop
-// the program there; release builds check nothing and pay nothing for it.
+// outside the storage, is outside its contract. Builds with assertions, and
+// hardened builds (see INT_LIST_CHECKED above), stop the program there; other
+// release builds check nothing and pay nothing for it.
 class IntList {
 public:
     // Obtains storage for `initialCapacity` elements, not cleared; count is 0.
     // Throws std::bad_alloc (or a type derived from it) when the storage can't
     // be had, a negative capacity included; no list exists then.
     explicit IntList(std::int32_t initialCapacity)
-        : capacity(initialCapacity), elements(allocate(initialCapacity)) {}
+        : capacity(Capacity{initialCapacity}), elements(allocate(initialCapacity)) {}
 
     // Copying is forbidden: the block has exactly one owner.
     IntList(const IntList&) = delete;
@@ -33,14 +60,14 @@ public:
     // Takes over other's storage and values; other is left empty, capacity 0.
     IntList(IntList&& other) noexcept
         : count(std::exchange(other.count, Count{0})),
-          capacity(std::exchange(other.capacity, 0)),
+          capacity(std::exchange(other.capacity, Capacity{0})),
           elements(std::move(other.elements)) {}
 
     // Releases this list's storage and takes over other's; other is left
     // empty with capacity 0. Moving a list into itself changes nothing.
     IntList& operator=(IntList&& other) noexcept {
         count = std::exchange(other.count, Count{0});
-        capacity = std::exchange(other.capacity, 0);
+        capacity = std::exchange(other.capacity, Capacity{0});
         elements = std::move(other.elements);
         return *this;
     }
@@ -51,22 +78,22 @@ public:
     // count by one. Constant time.
     void add(std::int32_t value) {
         const auto position = static_cast<std::int32_t>(count);
-        assert(position < capacity && "add on a full list");
-        elements[static_cast<std::size_t>(position)] = value;
+        check(position < static_cast<std::int32_t>(capacity), fullList);
+        slot(position) = value;
         count = Count{position + 1};
     }
 
     // Requires: 0 <= position < capacity. A position that was never written
     // holds no defined value until it is written through this reference.
     [[nodiscard]] std::int32_t& getElement(std::int32_t position) {
-        assert(0 <= position && position < capacity && "position outside the storage");
-        return elements[static_cast<std::size_t>(position)];
+        check(inStorage(position), outsideStorage);
+        return slot(position);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
     [[nodiscard]] const std::int32_t& getElement(std::int32_t position) const {
-        assert(0 <= position && position < capacity && "position outside the storage");
-        return elements[static_cast<std::size_t>(position)];
+        check(inStorage(position), outsideStorage);
+        return slot(position);
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
@@ -104,9 +131,15 @@ public:
     }
 
     // The capacity given at construction (0 once the list was moved from).
-    [[nodiscard]] std::int32_t getCapacity() const noexcept { return capacity; }
+    [[nodiscard]] std::int32_t getCapacity() const noexcept {
+        return static_cast<std::int32_t>(capacity);
+    }
 
 private:
+    // The broken limits, as a failed check names them.
+    static constexpr const char* fullList = "add on a full list";
+    static constexpr const char* outsideStorage = "position outside the storage";
+
     // Storage for `size` elements, left unwritten. No block has a negative
     // size, so asking for one is an allocation that can't be had.
     static std::unique_ptr<std::int32_t[]> allocate(std::int32_t size) {
@@ -119,19 +152,54 @@ private:
         return std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(size)]);
     }
 
+    // The one place each limit is checked; with the checks off it is gone.
+    static void check(bool holds, const char* limit) noexcept {
+        if constexpr (INT_LIST_CHECKED) {
+            if (!holds) [[unlikely]] {
+                brokenLimit(limit);
+            }
+        }
+    }
+
+    // Out of line and cold, so that a checked call keeps its fast path short.
+#if defined(__GNUC__) || defined(__clang__)
+    [[gnu::cold, gnu::noinline]]
+#endif
+    [[noreturn]] static void brokenLimit(const char* limit) noexcept {
+        static_cast<void>(std::fprintf(stderr, "IntList: %s\n", limit));
+        std::abort();
+    }
+
+    // 0 <= position < capacity, in one compare: a negative position turns
+    // into a value above every capacity.
+    [[nodiscard]] bool inStorage(std::int32_t position) const noexcept {
+        return static_cast<std::uint32_t>(position) <
+               static_cast<std::uint32_t>(static_cast<std::int32_t>(capacity));
+    }
+
+    // The element at `position`, reached through the bare block: the checks
+    // above are the list's own, and unique_ptr's operator[] would add a null
+    // test of its own under _GLIBCXX_ASSERTIONS. The public accessors give
+    // the reference its constness.
+    [[nodiscard]] std::int32_t& slot(std::int32_t position) const noexcept {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
+        return elements.get()[position];
+    }
+
     [[nodiscard]] std::ptrdiff_t countAsOffset() const noexcept {
         return static_cast<std::ptrdiff_t>(count);
     }
 
-    // count is a 32-bit integer held in an enumeration of its own. An element
-    // store writes an int32_t, which by the aliasing rules can't change an
-    // object of another type, so the compiler may keep count in a register
-    // across a run of appends instead of reloading and storing it after every
-    // element; that also lets it vectorise the loop.
+    // count and capacity are 32-bit integers, each held in an enumeration of
+    // its own. An element store writes an int32_t, which by the aliasing rules
+    // can't change an object of another type, so the compiler may keep both in
+    // registers across a run of appends and checks instead of reloading them
+    // after every element; that also lets it vectorise the loop.
     enum class Count : std::int32_t {};
+    enum class Capacity : std::int32_t {};
 
     Count count{0};
-    std::int32_t capacity;
+    Capacity capacity;
     std::unique_ptr<std::int32_t[]> elements;
 };
 

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#ifndef INT_LIST_LIST_MODEL_HPP
+#define INT_LIST_LIST_MODEL_HPP
+
+#include <int_list/int_list.hpp>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Two lists and a model of each, driven side by side through operations
+// inside the list's contract: appends up to capacity, writes through either
+// accessor, move construction, move assignment (into itself too) and fresh
+// lists. The random-sequence test and the fuzz target drive it, each from its
+// own source of choices: anything with
+//   std::uint32_t below(std::uint32_t bound);  // a number in 0 .. bound - 1
+//   std::int32_t value();                      // any value to store
+class ModelledLists {
+public:
+    static constexpr std::uint32_t maxCapacity = 8;
+
+    template <class Choices>
+    explicit ModelledLists(Choices& choices) {
+        renew(0, choices);
+        renew(1, choices);
+    }
+
+    // One operation chosen by `choices`; returns what it did, for a report.
+    template <class Choices>
+    std::string step(Choices& choices) {
+        const std::size_t from = choices.below(2);
+        const std::size_t to = choices.below(2);
+        IntList& list = *lists.at(from);
+        Model& model = models.at(from);
+        const auto capacity = static_cast<std::uint32_t>(model.slots.size());
+        const std::uint32_t operation = choices.below(6);
+        const std::string done = "operation " + std::to_string(operation) + " on list " +
+                                 std::to_string(from) + " (other list " + std::to_string(to) + ")";
+        if (operation == 0 && model.count < static_cast<std::int32_t>(capacity)) {
+            const std::int32_t value = choices.value();
+            list.add(value);
+            model.slots.at(static_cast<std::size_t>(model.count++)) = value;
+        } else if ((operation == 1 || operation == 2) && capacity > 0) {
+            const std::int32_t value = choices.value();
+            const std::uint32_t slot = choices.below(capacity);
+            const auto position = static_cast<std::int32_t>(slot);
+            (operation == 1 ? list.getElement(position) : list[position]) = value;
+            model.slots.at(slot) = value;
+        } else if (operation == 3 && from != to) {
+            lists.at(to).emplace(std::move(list));
+            models.at(to) = std::exchange(model, Model{});
+        } else if (operation == 4) {
+            *lists.at(to) = std::move(list);
+            if (from != to) {
+                models.at(to) = std::exchange(model, Model{});
+            }
+        } else if (operation == 5) {
+            renew(from, choices);
+        }
+        return done;
+    }
+
+    // The first difference between a list and its model, or "" when there is
+    // none: count, capacity, every written position read through all four
+    // accessors, and the values range-for visits.
+    [[nodiscard]] std::string mismatch() {
+        for (std::size_t which = 0; which < lists.size(); ++which) {
+            std::string found = mismatch(*lists.at(which), models.at(which));
+            if (!found.empty()) {
+                return "list " + std::to_string(which) + ": " + found;
+            }
+        }
+        return "";
+    }
+
+private:
+    // What a list should hold: its count, and per position of its storage the
+    // value written there, if any.
+    struct Model {
+        std::int32_t count = 0;
+        std::vector<std::optional<std::int32_t>> slots;  // one per unit of capacity
+    };
+
+    template <class Choices>
+    void renew(std::size_t which, Choices& choices) {
+        const std::uint32_t capacity = choices.below(maxCapacity + 1);
+        lists.at(which).emplace(static_cast<std::int32_t>(capacity));
+        models.at(which) = Model{0, std::vector<std::optional<std::int32_t>>(capacity)};
+    }
+
+    static std::string mismatch(IntList& list, const Model& model) {
+        if (list.getCount() != model.count) {
+            return "count " + std::to_string(list.getCount()) + ", expected " +
+                   std::to_string(model.count);
+        }
+        if (list.getCapacity() != static_cast<std::int32_t>(model.slots.size())) {
+            return "capacity " + std::to_string(list.getCapacity()) + ", expected " +
+                   std::to_string(model.slots.size());
+        }
+        const IntList& constList = list;
+        for (std::size_t slot = 0; slot < model.slots.size(); ++slot) {
+            if (!model.slots[slot]) {
+                continue;  // never written: no defined value to compare
+            }
+            const auto position = static_cast<std::int32_t>(slot);
+            const std::int32_t expected = *model.slots[slot];
+            const std::array<std::int32_t, 4> read{list[position], list.getElement(position),
+                                                   constList[position],
+                                                   constList.getElement(position)};
+            for (const std::int32_t got : read) {
+                if (got != expected) {
+                    return "position " + std::to_string(position) + " reads " +
+                           std::to_string(got) + ", expected " + std::to_string(expected);
+                }
+            }
+        }
+        std::size_t visited = 0;
+        for (const std::int32_t got : constList) {
+            if (visited == static_cast<std::size_t>(model.count) || model.slots.at(visited) != got) {
+                return "range-for visits " + std::to_string(got) + " as value " +
+                       std::to_string(visited);
+            }
+            ++visited;
+        }
+        if (visited != static_cast<std::size_t>(model.count)) {
+            return "range-for visits " + std::to_string(visited) + " values, expected " +
+                   std::to_string(model.count);
+        }
+        return "";
+    }
+
+    std::array<std::optional<IntList>, 2> lists;
+    std::array<Model, 2> models;
+};
+
+#endif  // INT_LIST_LIST_MODEL_HPP

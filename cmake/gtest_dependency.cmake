@@ -7,6 +7,12 @@
 # source tree that Debian's googletest package installs, with this build's own
 # compiler and flags. Nothing is downloaded.
 
+# A cross build with no emulator (macOS here) can build its test programs but
+# not run them, so their tests are listed when ctest runs, not after the build.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()
+
 set(INT_LIST_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
   "GoogleTest source tree, built where the installed binaries can't be linked")
 

@@ -29,7 +29,30 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_NAME int-list)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-# Depends is computed from what the program links (dpkg-shlibdeps).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(NOT CMAKE_CROSSCOMPILING)
+  # Depends is computed from what the program links (dpkg-shlibdeps).
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  # dpkg-shlibdeps knows only this host's libraries, so a cross build names
+  # its architecture and states Depends itself: the C library of the target
+  # tree it was built against, and the C++ runtime unless it is linked in.
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+  endif()
+  find_file(INT_LIST_TARGET_FEATURES_H features.h)
+  if(INT_LIST_TARGET_FEATURES_H)
+    file(STRINGS ${INT_LIST_TARGET_FEATURES_H} glibc REGEX "^#define[ \t]+__GLIBC(_MINOR)?__[ \t]+[0-9]+")
+    string(REGEX REPLACE ".*__GLIBC__[ \t]+([0-9]+).*__GLIBC_MINOR__[ \t]+([0-9]+).*" "\\1.\\2"
+      glibc_version "${glibc}")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${glibc_version})")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
+  endif()
+  if(NOT INT_LIST_STATIC_RUNTIME)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libstdc++6, libgcc-s1")
+  endif()
+endif()
 
 include(CPack)

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -175,6 +177,22 @@ Stream openDevice(ChildOutput kind) {
                                          : Fd(::open(fullDevicePath, O_WRONLY | O_CLOEXEC));
 }
 
+// The emulator command of a cross build whose programs this host can't start
+// by itself (INT_LIST_EMULATOR, its words joined by '|'), or none.
+std::vector<std::string> emulatorCommand() {
+    std::vector<std::string> words;
+#ifdef INT_LIST_EMULATOR
+    const std::string joined = INT_LIST_EMULATOR;
+    std::size_t start = 0;
+    while (start <= joined.size() && !joined.empty()) {
+        const std::size_t end = std::min(joined.find('|', start), joined.size());
+        words.push_back(joined.substr(start, end - start));
+        start = end + 1;
+    }
+#endif
+    return words;
+}
+
 struct Child {
     pid_t pid = -1;
     [[nodiscard]] bool started() const { return pid >= 0; }
@@ -247,6 +265,16 @@ pid_t spawnWithStreams(const std::string& program, std::vector<std::string> argu
     posix_spawnattr_setsigdefault(&attributes, &defaulted);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
+    // A program built for another machine starts through the build's
+    // emulator, which runs `program` with the remaining arguments.
+    std::string started = program;
+    const std::vector<std::string> emulator = emulatorCommand();
+    if (!emulator.empty()) {
+        started = emulator.front();
+        arguments.front() = program;
+        arguments.insert(arguments.begin(), emulator.begin(), emulator.end());
+    }
+
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
@@ -256,7 +284,7 @@ pid_t spawnWithStreams(const std::string& program, std::vector<std::string> argu
 
     pid_t pid = -1;
     const int failed =
-        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environment);
+        posix_spawn(&pid, started.c_str(), &actions, &attributes, argv.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (failed != 0) {

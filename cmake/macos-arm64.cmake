@@ -1,0 +1,5 @@
+# SPDX-License-Identifier: MIT
+# Cross build for arm64 macOS through zig: cmake --workflow --preset macos-arm64
+set(CMAKE_SYSTEM_PROCESSOR arm64)
+set(INT_LIST_ZIG_TARGET aarch64-macos)
+include(${CMAKE_CURRENT_LIST_DIR}/zig-macos.cmake)

@@ -29,28 +29,28 @@ constexpr std::int32_t overwritingValue = 27;
 // failed. A failed stream stays failed, so later lines write nothing.
 class Transcript {
 public:
-    explicit Transcript(std::ostream& output) : out(output) {}
+    explicit Transcript(std::ostream& output) : out(&output) {}
 
     template <class... Parts>
     void line(const Parts&... parts) {
-        if (!out) {
+        if (!*out) {
             return;
         }
         // A file stream leaves the reason for its failure in errno. Nothing
         // else must be taken for it: other streams leave errno at 0.
         errno = 0;
-        (out << ... << parts) << '\n' << std::flush;
-        if (!out) {
+        (*out << ... << parts) << '\n' << std::flush;
+        if (!*out) {
             reason = std::error_code(errno, std::generic_category());
         }
     }
 
-    [[nodiscard]] bool failed() const { return !out; }
+    [[nodiscard]] bool failed() const { return !*out; }
     // Empty when the stream gave no system reason.
     [[nodiscard]] const std::error_code& failure() const { return reason; }
 
 private:
-    std::ostream& out;
+    std::ostream* out;  // never null
     std::error_code reason;
 };
 

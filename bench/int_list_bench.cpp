@@ -6,6 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
+
+#include <int_list/int_list.hpp>
 
 #include "kernels.hpp"
 

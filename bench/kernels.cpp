@@ -2,6 +2,10 @@
 #include "kernels.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <int_list/int_list.hpp>
 
 void append(IntList& list, std::int32_t n) {
     for (std::int32_t value = 0; value < n; ++value) {

@@ -4,8 +4,11 @@
 // local object whose address never escapes.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <int_list/int_list.hpp>
 
 #include "kernels.hpp"
 
@@ -24,7 +27,8 @@ std::vector<std::int32_t> filledVector(std::int32_t n) {
 
 RawArray filledRaw(std::int32_t n) {
     // Uncleared, as the list's block is.
-    RawArray raw{std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(n)])};
+    RawArray raw{
+        .data = std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(n)])};
     raw.count = append(raw.data.get(), 0, n);
     return raw;
 }

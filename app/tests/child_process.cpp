@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <string>
@@ -184,9 +183,12 @@ std::vector<std::string> emulatorCommand() {
 #ifdef INT_LIST_EMULATOR
     const std::string joined = INT_LIST_EMULATOR;
     std::size_t start = 0;
-    while (start <= joined.size() && !joined.empty()) {
-        const std::size_t end = std::min(joined.find('|', start), joined.size());
+    while (!joined.empty()) {
+        const std::size_t end = joined.find('|', start);
         words.push_back(joined.substr(start, end - start));
+        if (end == std::string::npos) {
+            break;
+        }
         start = end + 1;
     }
 #endif

@@ -2,13 +2,14 @@
 #ifndef INT_LIST_CHILD_PROCESS_HPP
 #define INT_LIST_CHILD_PROCESS_HPP
 
+#include <cstdint>
 #include <string>
 
 // Runs a program as a child process with its standard streams redirected, on
 // POSIX systems and on Windows alike.
 
 // What the child's standard output is.
-enum class ChildOutput {
+enum class ChildOutput : std::uint8_t {
     captured,    // a pipe read to its end by this side
     closedPipe,  // a pipe whose reading end is already closed
     readOnly,    // the null device, opened for reading only

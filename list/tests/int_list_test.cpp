@@ -6,14 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <new>
-#include <optional>
 #include <random>
 #include <ranges>
 #include <span>
@@ -242,7 +240,9 @@ std::uint32_t firstSeed() {
 class RandomChoices {
 public:
     explicit RandomChoices(std::uint32_t seed) : random(seed) {}
-    std::uint32_t below(std::uint32_t bound) { return static_cast<std::uint32_t>(random() % bound); }
+    std::uint32_t below(std::uint32_t bound) {
+        return static_cast<std::uint32_t>(random() % bound);
+    }
     std::int32_t value() { return static_cast<std::int32_t>(random()); }
 
 private:
@@ -280,8 +280,9 @@ constexpr const char* fullList = "add on a full list";
 constexpr const char* outside = "position outside the storage";
 
 // The const view of a list, temporaries included, to reach the const accessors.
+// Each call uses the reference within the full expression that made the list.
 const IntList& readOnly(const IntList& list) {
-    return list;
+    return list;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 // Every accessor, const and not, is stopped on both sides of the storage.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,7 +52,7 @@ public:
             (operation == 1 ? list.getElement(position) : list[position]) = value;
             model.slots.at(slot) = value;
         } else if (operation == 3 && from != to) {
-            lists.at(to).emplace(std::move(list));
+            lists.at(to) = std::make_unique<IntList>(std::move(list));
             models.at(to) = std::exchange(model, Model{});
         } else if (operation == 4) {
             *lists.at(to) = std::move(list);
@@ -69,7 +70,7 @@ public:
     // accessors, and the values range-for visits.
     [[nodiscard]] std::string mismatch() {
         for (std::size_t which = 0; which < lists.size(); ++which) {
-            std::string found = mismatch(*lists.at(which), models.at(which));
+            const std::string found = mismatch(*lists.at(which), models.at(which));
             if (!found.empty()) {
                 return "list " + std::to_string(which) + ": " + found;
             }
@@ -88,8 +89,9 @@ private:
     template <class Choices>
     void renew(std::size_t which, Choices& choices) {
         const std::uint32_t capacity = choices.below(maxCapacity + 1);
-        lists.at(which).emplace(static_cast<std::int32_t>(capacity));
-        models.at(which) = Model{0, std::vector<std::optional<std::int32_t>>(capacity)};
+        lists.at(which) = std::make_unique<IntList>(static_cast<std::int32_t>(capacity));
+        models.at(which) =
+            Model{.count = 0, .slots = std::vector<std::optional<std::int32_t>>(capacity)};
     }
 
     static std::string mismatch(IntList& list, const Model& model) {
@@ -103,11 +105,12 @@ private:
         }
         const IntList& constList = list;
         for (std::size_t slot = 0; slot < model.slots.size(); ++slot) {
-            if (!model.slots[slot]) {
+            const std::optional<std::int32_t>& written = model.slots[slot];
+            if (!written) {
                 continue;  // never written: no defined value to compare
             }
             const auto position = static_cast<std::int32_t>(slot);
-            const std::int32_t expected = *model.slots[slot];
+            const std::int32_t expected = *written;
             const std::array<std::int32_t, 4> read{list[position], list.getElement(position),
                                                    constList[position],
                                                    constList.getElement(position)};
@@ -120,7 +123,8 @@ private:
         }
         std::size_t visited = 0;
         for (const std::int32_t got : constList) {
-            if (visited == static_cast<std::size_t>(model.count) || model.slots.at(visited) != got) {
+            if (visited == static_cast<std::size_t>(model.count) ||
+                model.slots.at(visited) != got) {
                 return "range-for visits " + std::to_string(got) + " as value " +
                        std::to_string(visited);
             }
@@ -133,7 +137,7 @@ private:
         return "";
     }
 
-    std::array<std::optional<IntList>, 2> lists;
+    std::array<std::unique_ptr<IntList>, 2> lists;  // never null
     std::array<Model, 2> models;
 };
 

@@ -24,6 +24,8 @@
 // as "IntList: add on a full list", and aborts.
 // (The headers above have brought in the standard library's configuration,
 // which defines _LIBCPP_HARDENING_MODE even when the user does not.)
+// A macro, so that code can test it with #if.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #ifndef NDEBUG
 #define INT_LIST_CHECKED 1
 #elif defined(INT_LIST_HARDENED)
@@ -35,6 +37,7 @@
 #else
 #define INT_LIST_CHECKED 0
 #endif
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any
@@ -136,9 +139,9 @@ public:
     }
 
 private:
-    // The broken limits, as a failed check names them.
-    static constexpr const char* fullList = "add on a full list";
-    static constexpr const char* outsideStorage = "position outside the storage";
+    // The broken limits, each as the line a failed check writes.
+    static constexpr const char* fullList = "IntList: add on a full list\n";
+    static constexpr const char* outsideStorage = "IntList: position outside the storage\n";
 
     // Storage for `size` elements, left unwritten. No block has a negative
     // size, so asking for one is an allocation that can't be had.
@@ -153,10 +156,10 @@ private:
     }
 
     // The one place each limit is checked; with the checks off it is gone.
-    static void check(bool holds, const char* limit) noexcept {
+    static void check(bool holds, const char* brokenLine) noexcept {
         if constexpr (INT_LIST_CHECKED) {
             if (!holds) [[unlikely]] {
-                brokenLimit(limit);
+                brokenLimit(brokenLine);
             }
         }
     }
@@ -165,8 +168,9 @@ private:
 #if defined(__GNUC__) || defined(__clang__)
     [[gnu::cold, gnu::noinline]]
 #endif
-    [[noreturn]] static void brokenLimit(const char* limit) noexcept {
-        static_cast<void>(std::fprintf(stderr, "IntList: %s\n", limit));
+    [[noreturn]] static void
+    brokenLimit(const char* line) noexcept {
+        static_cast<void>(std::fputs(line, stderr));
         std::abort();
     }
 

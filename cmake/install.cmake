@@ -13,6 +13,9 @@ install(TARGETS int_list
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 if(TARGET int_list_demo)
   install(TARGETS int_list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(NOT WIN32)
+    install(FILES ${PROJECT_BINARY_DIR}/app/int_list_demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
 endif()
 
 set(INT_LIST_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/int_list)

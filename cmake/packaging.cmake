@@ -2,8 +2,6 @@
 # Packages of the installed tree, made by CPack from a build:
 #   Linux:   cpack -G DEB  -> int-list_<version>_<arch>.deb
 #   Windows: cpack -G ZIP  -> int_list-<version>-win64.zip
-set(INT_LIST_PACKAGE_CONTACT "int_list developers <int_list@localhost>" CACHE STRING
-  "Maintainer named in the packages; set your own when you publish one")
 
 set(CPACK_PACKAGE_NAME int_list)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,6 +15,16 @@ end, hands out writable references by position and is a standard contiguous
 range. The package holds the header, its CMake and pkg-config files, and
 int_list_demo, a console program that shows the list at work.]])
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+
+# What the scripts below read when cpack runs them.
+set(CPACK_INT_LIST_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+find_program(INT_LIST_GIT git)
+set(CPACK_INT_LIST_GIT ${INT_LIST_GIT})
+find_program(INT_LIST_GZIP gzip)
+set(CPACK_INT_LIST_GZIP ${INT_LIST_GZIP})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_package.cmake)
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)

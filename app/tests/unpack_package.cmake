@@ -42,8 +42,16 @@ else()
   file(RENAME ${top} ${WORK_DIR}/root)
 endif()
 
+# Debian lays out its documentation in a folder named after the package.
+if(GENERATOR STREQUAL "DEB")
+  set(documents share/doc/int-list/copyright share/doc/int-list/changelog.gz
+                share/man/man1/int_list_demo.1.gz)
+else()
+  set(documents share/doc/int_list/LICENSE)
+endif()
 foreach(file ${PROGRAM} include/int_list/int_list.hpp share/cmake/int_list/int_list-config.cmake
-             share/cmake/int_list/int_list-config-version.cmake share/pkgconfig/int_list.pc)
+             share/cmake/int_list/int_list-config-version.cmake share/pkgconfig/int_list.pc
+             ${documents})
   if(NOT EXISTS ${WORK_DIR}/root/${file})
     message(FATAL_ERROR "the package lacks ${file} in its installed tree")
   endif()

@@ -81,22 +81,25 @@ public:
     // count by one. Constant time.
     void add(std::int32_t value) {
         const auto position = static_cast<std::int32_t>(count);
+        std::int32_t* const block = elements.get();
         check(position < static_cast<std::int32_t>(capacity), fullList);
-        slot(position) = value;
+        at(block, position) = value;
         count = Count{position + 1};
     }
 
     // Requires: 0 <= position < capacity. A position that was never written
     // holds no defined value until it is written through this reference.
     [[nodiscard]] std::int32_t& getElement(std::int32_t position) {
+        std::int32_t* const block = elements.get();
         check(inStorage(position), outsideStorage);
-        return slot(position);
+        return at(block, position);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
     [[nodiscard]] const std::int32_t& getElement(std::int32_t position) const {
+        const std::int32_t* const block = elements.get();
         check(inStorage(position), outsideStorage);
-        return slot(position);
+        return at(block, position);
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
@@ -165,29 +168,32 @@ private:
     }
 
     // Out of line and cold, so that a checked call keeps its fast path short.
+    // clang-format off
 #if defined(__GNUC__) || defined(__clang__)
     [[gnu::cold, gnu::noinline]]
 #endif
-    [[noreturn]] static void
-    brokenLimit(const char* line) noexcept {
+    [[noreturn]] static void brokenLimit(const char* line) noexcept {
+        // clang-format on
         static_cast<void>(std::fputs(line, stderr));
         std::abort();
     }
 
-    // 0 <= position < capacity, in one compare: a negative position turns
-    // into a value above every capacity.
+    // 0 <= position < capacity. Since count <= capacity, a position below the
+    // count passes without the second compare; a loop that runs up to
+    // getCount() has shown that already, so there the compiler drops the check.
     [[nodiscard]] bool inStorage(std::int32_t position) const noexcept {
-        return static_cast<std::uint32_t>(position) <
-               static_cast<std::uint32_t>(static_cast<std::int32_t>(capacity));
+        return 0 <= position && (position < static_cast<std::int32_t>(count) ||
+                                 position < static_cast<std::int32_t>(capacity));
     }
 
-    // The element at `position`, reached through the bare block: the checks
-    // above are the list's own, and unique_ptr's operator[] would add a null
-    // test of its own under _GLIBCXX_ASSERTIONS. The public accessors give
-    // the reference its constness.
-    [[nodiscard]] std::int32_t& slot(std::int32_t position) const noexcept {
+    // The element at a checked position of the block. The block is taken
+    // bare, before the check, so that a loop keeps its address in a register;
+    // unique_ptr's operator[] would also add a null test of its own under
+    // _GLIBCXX_ASSERTIONS.
+    template <class Element>
+    [[nodiscard]] static Element& at(Element* block, std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
-        return elements.get()[position];
+        return block[position];
     }
 
     [[nodiscard]] std::ptrdiff_t countAsOffset() const noexcept {

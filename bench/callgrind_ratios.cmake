@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Counts instructions with callgrind and prints them as ratios to their
 # yardsticks: the list and vector workloads against the raw pointer loop
-# (counted inside fillAndSum* only), and a whole run of the program, start to
-# exit with "42" typed, against the same run in C stdio.
-# Run through the callgrind_ratios target, which passes VALGRIND, WORKLOAD,
-# DEMO, STDIO_RUN and WORK_DIR.
+# (counted inside fillAndSum* only), as this build compiles them and
+# hardened; and a whole run of the program, start to exit with "42" typed,
+# against the same run in C stdio.
+# Run through the callgrind_ratios target or the perf test, which pass
+# VALGRIND, WORKLOAD, WORKLOAD_HARDENED, WORKLOAD_HARDENED_OFF, DEMO,
+# STDIO_RUN and WORK_DIR. The test also passes limits, and fails past them:
+#   MAX_DEFAULT_RATIO  the list's ratio to the raw loop, as this build compiles them
+#   HARDENED_RATIO     the hardened list's stated ratio; it may grow by 2% at most
 
 function(count_instructions result)
   cmake_parse_arguments(PARSE_ARGV 1 run "" "INPUT" "COMMAND;OPTIONS")
@@ -37,22 +41,58 @@ function(ratio result numerator denominator)
   set(${result} "${whole}.${fraction}" PARENT_SCOPE)
 endfunction()
 
+file(MAKE_DIRECTORY ${WORK_DIR})
 set(only_workload --toggle-collect=fillAndSum*)
 foreach(kind raw list list-range-for vector)
   count_instructions(${kind} COMMAND ${WORKLOAD} ${kind} OPTIONS ${only_workload})
 endforeach()
+foreach(kind raw list vector)
+  count_instructions(hardened-${kind} COMMAND ${WORKLOAD_HARDENED} ${kind} OPTIONS ${only_workload})
+endforeach()
+count_instructions(hardened-off-list COMMAND ${WORKLOAD_HARDENED_OFF} list OPTIONS ${only_workload})
 count_instructions(demo COMMAND ${DEMO} INPUT "42\n")
 count_instructions(stdio COMMAND ${STDIO_RUN} INPUT "42\n")
 
 ratio(list_ratio ${list} ${raw})
 ratio(range_for_ratio ${list-range-for} ${raw})
 ratio(vector_ratio ${vector} ${raw})
+ratio(hardened_list_ratio ${hardened-list} ${hardened-raw})
+ratio(hardened_vector_ratio ${hardened-vector} ${hardened-raw})
+ratio(hardened_off_ratio ${hardened-off-list} ${hardened-raw})
 ratio(demo_ratio ${demo} ${stdio})
-message("fill and sum 1e6 values  instructions  ratio to raw loop")
-message("  raw pointer loop       ${raw}  1.00")
-message("  IntList by index       ${list}  ${list_ratio}")
-message("  IntList by range-for   ${list-range-for}  ${range_for_ratio}")
-message("  std::vector            ${vector}  ${vector_ratio}")
-message("whole run, \"42\" typed   instructions  ratio to C stdio")
-message("  C stdio                ${stdio}  1.00")
-message("  int_list_demo          ${demo}  ${demo_ratio}")
+message("fill and sum 1e6 values       instructions  ratio to raw loop")
+message("  raw pointer loop            ${raw}  1.00")
+message("  IntList by index            ${list}  ${list_ratio}")
+message("  IntList by range-for        ${list-range-for}  ${range_for_ratio}")
+message("  std::vector                 ${vector}  ${vector_ratio}")
+message("hardened, standard library's checks on")
+message("  raw pointer loop            ${hardened-raw}  1.00")
+message("  IntList by index            ${hardened-list}  ${hardened_list_ratio}")
+message("  std::vector                 ${hardened-vector}  ${hardened_vector_ratio}")
+message("  IntList, INT_LIST_HARDENED=0  ${hardened-off-list}  ${hardened_off_ratio}")
+message("whole run, \"42\" typed        instructions  ratio to C stdio")
+message("  C stdio                     ${stdio}  1.00")
+message("  int_list_demo               ${demo}  ${demo_ratio}")
+
+# Limits, in whole numbers: a ratio a / b passes a limit L of two decimals
+# when a * 100 - b * (L * 100) is not above 0.
+set(failures "")
+if(DEFINED MAX_DEFAULT_RATIO)
+  string(REPLACE "." "" limit_hundredths ${MAX_DEFAULT_RATIO})
+  math(EXPR excess "${list} * 100 - ${raw} * ${limit_hundredths}")
+  if(excess GREATER 0)
+    string(APPEND failures "IntList costs ${list_ratio}x the raw loop, past ${MAX_DEFAULT_RATIO}\n")
+  endif()
+endif()
+if(NOT "${HARDENED_RATIO}" STREQUAL "")
+  # 2% past the stated figure: a * 10000 <= b * stated_hundredths * 102.
+  string(REPLACE "." "" stated_hundredths ${HARDENED_RATIO})
+  math(EXPR excess "${hardened-list} * 10000 - ${hardened-raw} * ${stated_hundredths} * 102")
+  if(excess GREATER 0)
+    string(APPEND failures
+      "hardened IntList costs ${hardened_list_ratio}x the raw loop, more than 2% past the stated ${HARDENED_RATIO}\n")
+  endif()
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

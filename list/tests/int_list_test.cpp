@@ -262,8 +262,8 @@ TEST(IntList, BehavesAsItsModelOverRandomSequences) {
         RandomChoices choices(seed);
         ModelledLists lists(choices);
         for (int step = 0; step < steps; ++step) {
-            const std::string done = lists.step(choices);
-            ASSERT_EQ(lists.mismatch(), "") << "after step " << step << ", " << done;
+            const ModelledLists::Step done = lists.step(choices);
+            ASSERT_EQ(lists.mismatch(), "") << "after step " << step << ", " << done.describe();
         }
     }
 }

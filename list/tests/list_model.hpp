@@ -30,17 +30,26 @@ public:
         renew(1, choices);
     }
 
-    // One operation chosen by `choices`; returns what it did, for a report.
+    // What one step did, for a report.
+    struct Step {
+        std::uint32_t operation;
+        std::size_t list;
+        std::size_t other;
+        [[nodiscard]] std::string describe() const {
+            return "operation " + std::to_string(operation) + " on list " + std::to_string(list) +
+                   " (other list " + std::to_string(other) + ")";
+        }
+    };
+
+    // One operation chosen by `choices`.
     template <class Choices>
-    std::string step(Choices& choices) {
+    Step step(Choices& choices) {
         const std::size_t from = choices.below(2);
         const std::size_t to = choices.below(2);
         IntList& list = *lists.at(from);
         Model& model = models.at(from);
         const auto capacity = static_cast<std::uint32_t>(model.slots.size());
         const std::uint32_t operation = choices.below(6);
-        const std::string done = "operation " + std::to_string(operation) + " on list " +
-                                 std::to_string(from) + " (other list " + std::to_string(to) + ")";
         if (operation == 0 && model.count < static_cast<std::int32_t>(capacity)) {
             const std::int32_t value = choices.value();
             list.add(value);
@@ -62,7 +71,7 @@ public:
         } else if (operation == 5) {
             renew(from, choices);
         }
-        return done;
+        return {operation, from, to};
     }
 
     // The first difference between a list and its model, or "" when there is

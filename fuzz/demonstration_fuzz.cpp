@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -25,14 +26,18 @@ const std::string expectedTranscript = [] {
 
 }  // namespace
 
+// libFuzzer's entry point, named as it requires.
+// NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream input(std::string(data, data + size));
+    const std::span<const std::uint8_t> typed(data, size);
+    std::istringstream input(std::string(typed.begin(), typed.end()));
     std::ostringstream output;
     std::ostringstream errors;
     const int status = runDemonstration(input, output, errors);
     if (status != 0 || output.str() != expectedTranscript || !errors.str().empty()) {
-        std::fprintf(stderr, "status %d, output:\n%s\nerrors:\n%s\n", status, output.str().c_str(),
-                     errors.str().c_str());
+        const std::string report = "status " + std::to_string(status) + ", output:\n" +
+                                   output.str() + "\nerrors:\n" + errors.str() + "\n";
+        static_cast<void>(std::fputs(report.c_str(), stderr));
         std::abort();
     }
     return 0;

@@ -40,6 +40,8 @@ private:
 
 }  // namespace
 
+// libFuzzer's entry point, named as it requires.
+// NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteChoices choices({data, size});
     ModelledLists lists(choices);
@@ -47,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ModelledLists::Step done = lists.step(choices);
         const std::string found = lists.mismatch();
         if (!found.empty()) {
-            std::fprintf(stderr, "after %s: %s\n", done.describe().c_str(), found.c_str());
+            const std::string report = "after " + done.describe() + ": " + found + "\n";
+            static_cast<void>(std::fputs(report.c_str(), stderr));
             std::abort();
         }
     }

@@ -12,14 +12,16 @@
 #include <iostream>
 #include <iterator>
 #include <span>
-#include <string>
 #include <vector>
 
+// The target's entry point, named as libFuzzer requires.
+// NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
     std::vector<std::filesystem::path> inputs;
-    for (const char* argument : std::span(argv, static_cast<std::size_t>(argc)).subspan(1)) {
+    for (const char* argument : arguments.subspan(1)) {
         const std::filesystem::path path(argument);
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::directory_iterator(path)) {
@@ -31,9 +33,10 @@ int main(int argc, char** argv) {
             inputs.push_back(path);
         }
     }
-    std::sort(inputs.begin(), inputs.end());
+    std::ranges::sort(inputs);
     if (inputs.empty()) {
-        std::cerr << "usage: " << (argc > 0 ? argv[0] : "replay") << " corpus-folder-or-file...\n";
+        std::cerr << "usage: " << (arguments.empty() ? "replay" : arguments.front())
+                  << " corpus-folder-or-file...\n";
         return 2;
     }
     for (const std::filesystem::path& input : inputs) {

@@ -20,8 +20,11 @@
 // so that a build hardened for its standard containers hardens this one too.
 // INT_LIST_HARDENED=0 turns the checks off in such a build, for a caller who
 // has measured a hot loop. The checks cost a compare and a branch never taken
-// per call; a broken limit writes one line to standard error naming it, such
-// as "IntList: add on a full list", and aborts.
+// per call, and none in a loop up to getCount(): filling and summing a million
+// values costs 1.05x to 1.44x the bare loop, less than std::vector hardened
+// the same way (the README has the figures). A broken limit writes one line
+// to standard error naming it, such as "IntList: add on a full list", and
+// aborts.
 // (The headers above have brought in the standard library's configuration,
 // which defines _LIBCPP_HARDENING_MODE even when the user does not.)
 // A macro, so that code can test it with #if.

@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: MIT
+# How the program is hardened, as distributions build theirs; link it PRIVATE
+# into the program's own targets only. The list passes none of it on, so a
+# consumer keeps its own flags. Each flag is used where the toolchain has it.
+add_library(int_list_hardening INTERFACE)
+add_library(int_list::hardening ALIAS int_list_hardening)
+include(CheckCXXCompilerFlag)
+include(CheckLinkerFlag)
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+
+if(MSVC)
+  target_compile_options(int_list_hardening INTERFACE /GS /guard:cf)
+  target_link_options(int_list_hardening INTERFACE /guard:cf)
+else()
+  # A flag the compiler takes but ignores for this target (it warns) counts
+  # as missing.
+  set(CMAKE_REQUIRED_FLAGS -Werror)
+  foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "INT_LIST_CXX_HAS${flag}" has_flag)
+    check_cxx_compiler_flag(${flag} ${has_flag})
+    if(${has_flag})
+      target_compile_options(int_list_hardening INTERFACE ${flag})
+    endif()
+  endforeach()
+  unset(CMAKE_REQUIRED_FLAGS)
+  # The link must know of the stack protector too: MinGW's runtime for it
+  # (libssp) is linked in only then.
+  if(INT_LIST_CXX_HAS_fstack_protector_strong)
+    target_link_options(int_list_hardening INTERFACE -fstack-protector-strong)
+  endif()
+
+  # Fortified calls need optimisation. A packager's flags, or a compiler that
+  # defines it by default, may have chosen a level already: keep theirs.
+  set(CMAKE_REQUIRED_FLAGS -O2)
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles([[
+#ifdef _FORTIFY_SOURCE
+#error defined already
+#endif
+int main() {}
+]] INT_LIST_FORTIFY_UNSET)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_QUIET)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+  if(INT_LIST_FORTIFY_UNSET AND NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "_FORTIFY_SOURCE")
+    target_compile_definitions(int_list_hardening INTERFACE
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=3>)
+  endif()
+
+  # Full RELRO (relocations read-only, every symbol bound at start-up) and a
+  # stack that can't be executed, where the linker writes ELF.
+  if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+    foreach(keyword relro now noexecstack)
+      check_linker_flag(CXX "LINKER:-z,${keyword}" INT_LIST_LINKER_HAS_z_${keyword})
+      if(INT_LIST_LINKER_HAS_z_${keyword})
+        target_link_options(int_list_hardening INTERFACE "LINKER:-z,${keyword}")
+      endif()
+    endforeach()
+  endif()
+endif()

@@ -1,0 +1,50 @@
+# SPDX-License-Identifier: MIT
+# Which standard library this build compiles against, and the definition that
+# turns on that library's own checks of its containers, as hardened
+# distributions build: INT_LIST_STDLIB_HARDENING (empty where unknown).
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_QUIET ON)
+check_cxx_source_compiles([[
+#include <version>
+#ifndef _LIBCPP_VERSION
+#error not libc++
+#endif
+int main() {}
+]] INT_LIST_USES_LIBCXX)
+check_cxx_source_compiles([[
+#include <version>
+#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION < 180000
+#error no libc++ hardening modes
+#endif
+int main() {}
+]] INT_LIST_LIBCXX_HAS_HARDENING_MODES)
+check_cxx_source_compiles([[
+#include <version>
+#ifndef __GLIBCXX__
+#error not libstdc++
+#endif
+int main() {}
+]] INT_LIST_USES_LIBSTDCXX)
+unset(CMAKE_REQUIRED_QUIET)
+if(INT_LIST_LIBCXX_HAS_HARDENING_MODES)
+  set(INT_LIST_STDLIB_HARDENING _LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST)
+elseif(INT_LIST_USES_LIBCXX)
+  set(INT_LIST_STDLIB_HARDENING _LIBCPP_ENABLE_ASSERTIONS=1)
+elseif(INT_LIST_USES_LIBSTDCXX)
+  set(INT_LIST_STDLIB_HARDENING _GLIBCXX_ASSERTIONS)
+else()
+  set(INT_LIST_STDLIB_HARDENING "")
+endif()
+# A build whose flags harden the standard library already keeps its own mode:
+# its hardened variants add nothing (INT_LIST_STDLIB_HARDENED_BY_FLAGS).
+set(INT_LIST_STDLIB_HARDENED_BY_FLAGS OFF)
+if(INT_LIST_STDLIB_HARDENING)
+  string(REGEX REPLACE "=.*" "" hardening_macro ${INT_LIST_STDLIB_HARDENING})
+  string(FIND "${CMAKE_CXX_FLAGS}" ${hardening_macro} given)
+  if(NOT given EQUAL -1)
+    set(INT_LIST_STDLIB_HARDENING "")
+    set(INT_LIST_STDLIB_HARDENED_BY_FLAGS ON)
+  endif()
+endif()
+set(INT_LIST_STDLIB_HARDENING ${INT_LIST_STDLIB_HARDENING} PARENT_SCOPE)
+set(INT_LIST_STDLIB_HARDENED_BY_FLAGS ${INT_LIST_STDLIB_HARDENED_BY_FLAGS} PARENT_SCOPE)

@@ -14,18 +14,6 @@
 #include "demonstration.hpp"
 #include "expected_transcript.hpp"
 
-namespace {
-
-const std::string expectedTranscript = [] {
-    std::string transcript;
-    for (const std::string& line : expectedLines) {
-        transcript += line;
-    }
-    return transcript;
-}();
-
-}  // namespace
-
 // libFuzzer's entry point, named as it requires.
 // NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

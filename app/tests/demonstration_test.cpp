@@ -17,14 +17,6 @@
 
 namespace {
 
-const std::string expectedTranscript = [] {
-    std::string transcript;
-    for (const std::string& line : expectedLines) {
-        transcript += line;
-    }
-    return transcript;
-}();
-
 std::string rest(std::istream& input) {
     input.clear();
     std::ostringstream unread;

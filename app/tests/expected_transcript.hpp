@@ -13,4 +13,13 @@ inline const std::vector<std::string> expectedLines{
     "med index 27\n",
 };
 
+// The same lines as one text.
+inline const std::string expectedTranscript = [] {
+    std::string transcript;
+    for (const std::string& line : expectedLines) {
+        transcript += line;
+    }
+    return transcript;
+}();
+
 #endif  // INT_LIST_EXPECTED_TRANSCRIPT_HPP

@@ -15,7 +15,6 @@ end, hands out writable references by position and is a standard contiguous
 range. The package holds the header, its CMake and pkg-config files, and
 int_list_demo, a console program that shows the list at work.]])
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 # What the scripts below read when cpack runs them.
 set(CPACK_INT_LIST_SOURCE_DIR ${PROJECT_SOURCE_DIR})

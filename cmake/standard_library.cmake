@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Which standard library this build compiles against, and the definition that
 # turns on that library's own checks of its containers, as hardened
-# distributions build: INT_LIST_STDLIB_HARDENING (empty where unknown).
+# distributions build: INT_LIST_STDLIB_CHECKS (empty where unknown), and
+# INT_LIST_STDLIB_HARDENING, the same unless this build's flags already turn
+# them on. INT_LIST_LIBCXX_HARDENED_BY_DEFAULT: libc++ checks even when no
+# flag asks it to, as its vendor configured it.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles([[
@@ -25,6 +28,21 @@ check_cxx_source_compiles([[
 #endif
 int main() {}
 ]] INT_LIST_USES_LIBSTDCXX)
+# The vendor's default, read from libc++'s configuration: what the flags of
+# this build choose does not enter into it.
+check_cxx_source_compiles([[
+#include <version>
+#if !defined(_LIBCPP_VERSION)
+#error not libc++
+#elif defined(_LIBCPP_HARDENING_MODE_DEFAULT)
+#if _LIBCPP_HARDENING_MODE_DEFAULT == _LIBCPP_HARDENING_MODE_NONE
+#error no hardening by default
+#endif
+#elif !defined(_LIBCPP_ENABLE_ASSERTIONS_DEFAULT) || !_LIBCPP_ENABLE_ASSERTIONS_DEFAULT
+#error no assertions by default
+#endif
+int main() {}
+]] INT_LIST_LIBCXX_HARDENED_BY_DEFAULT)
 unset(CMAKE_REQUIRED_QUIET)
 if(INT_LIST_LIBCXX_HAS_HARDENING_MODES)
   set(INT_LIST_STDLIB_HARDENING _LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST)
@@ -35,6 +53,7 @@ elseif(INT_LIST_USES_LIBSTDCXX)
 else()
   set(INT_LIST_STDLIB_HARDENING "")
 endif()
+set(INT_LIST_STDLIB_CHECKS ${INT_LIST_STDLIB_HARDENING} PARENT_SCOPE)
 # A build whose flags harden the standard library already keeps its own mode:
 # its hardened variants add nothing (INT_LIST_STDLIB_HARDENED_BY_FLAGS).
 set(INT_LIST_STDLIB_HARDENED_BY_FLAGS OFF)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,14 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// Each build of this suite states, from its own settings, whether the list
+// must check its limits; the mode the header chose must agree.
+#ifndef INT_LIST_EXPECTED_CHECKED
+#error "define INT_LIST_EXPECTED_CHECKED to the mode this build's settings ask for"
+#endif
+static_assert(INT_LIST_CHECKED == INT_LIST_EXPECTED_CHECKED,
+              "the list's checks are not in the mode this build's settings ask for");
 
 static_assert(!std::is_copy_constructible_v<IntList>, "one owner per block");
 static_assert(!std::is_copy_assignable_v<IntList>, "one owner per block");
@@ -204,6 +213,27 @@ TEST(IntList, IsARangeOfTheAppendedValues) {
     // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }
 
+// std::span and ranges::data take data(), range-for takes begin(): on every
+// list with storage, const or not, empty or not, both name the block.
+TEST(IntList, DataIsTheBlockOnEveryListWithStorage) {
+    IntList none(0);
+    IntList unwritten(3);
+    IntList written(3);
+    written.add(1);
+    IntList full(1);
+    full.add(2);
+    for (IntList* list : {&none, &unwritten, &written, &full}) {
+        SCOPED_TRACE("capacity " + std::to_string(list->getCapacity()) + ", count " +
+                     std::to_string(list->getCount()));
+        EXPECT_NE(list->data(), nullptr);
+        EXPECT_EQ(list->data(), list->begin());
+        const IntList& readOnly = *list;
+        EXPECT_EQ(readOnly.data(), list->data());
+        EXPECT_EQ(readOnly.begin(), list->data());
+    }
+    EXPECT_EQ(written.data(), &written[0]);
+}
+
 #ifdef __cpp_lib_ranges
 TEST(IntList, TakesTheRangesAlgorithms) {
     IntList list(4);
@@ -268,16 +298,34 @@ TEST(IntList, BehavesAsItsModelOverRandomSequences) {
     }
 }
 
-// In builds with assertions, and in hardened builds with NDEBUG.
-#if INT_LIST_CHECKED
+// Where the build's settings ask for the checks. Guarded by the expected
+// mode, not by the header's own macro, so that a mode chosen wrong can't
+// take these tests away with it.
+#if INT_LIST_EXPECTED_CHECKED
 struct BrokenLimit {
     const char* name;
-    const char* message;  // a plain text: Windows' death tests take no alternation
+    const char* line;  // the whole of standard error, without its line end
     std::function<void()> call;
 };
 
-constexpr const char* fullList = "add on a full list";
-constexpr const char* outside = "position outside the storage";
+constexpr const char* fullList = "IntList: add on a full list";
+constexpr const char* outside = "IntList: position outside the storage";
+
+// A broken limit ends the program by abort(): SIGABRT, with no exit handlers
+// run. Windows has no signals; its abort() ends the process with status 3.
+#ifdef _WIN32
+const auto endedByAbort = testing::ExitedWithCode(3);
+constexpr const char* lineEnd = "\r\n";  // a text stream there writes CRLF
+#else
+const auto endedByAbort = testing::KilledBySignal(SIGABRT);
+constexpr const char* lineEnd = "\n";
+#endif
+
+// Standard error holds exactly the given line and nothing else. No message
+// has a character special to GoogleTest's regular expressions.
+std::string onlyLine(const char* line) {
+    return std::string("^") + line + lineEnd + "$";
+}
 
 // The const view of a list, temporaries included, to reach the const accessors.
 // Each call uses the reference within the full expression that made the list.
@@ -286,7 +334,7 @@ const IntList& readOnly(const IntList& list) {
 }
 
 // Every accessor, const and not, is stopped on both sides of the storage.
-TEST(IntListDeathTest, BrokenLimitsStopTheProgram) {
+TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
     const std::vector<BrokenLimit> cases{
         {"add to capacity 0", fullList, [] { IntList(0).add(1); }},
         {"add to a full list", fullList,
@@ -298,8 +346,15 @@ TEST(IntListDeathTest, BrokenLimitsStopTheProgram) {
          }},
         {"getElement(-1)", outside, [] { (void)IntList(3).getElement(-1); }},
         {"getElement(capacity)", outside, [] { (void)IntList(3).getElement(3); }},
+        {"getElement(capacity) past the count", outside,
+         [] {
+             IntList list(3);
+             list.add(1);
+             (void)list.getElement(3);
+         }},
         {"[-1]", outside, [] { (void)IntList(3)[-1]; }},
         {"[capacity]", outside, [] { (void)IntList(3)[3]; }},
+        {"[INT32_MIN]", outside, [] { (void)IntList(3)[INT32_MIN]; }},
         {"const getElement(-1)", outside, [] { (void)readOnly(IntList(3)).getElement(-1); }},
         {"const getElement(capacity)", outside, [] { (void)readOnly(IntList(3)).getElement(3); }},
         {"const [-1]", outside, [] { (void)readOnly(IntList(3))[-1]; }},
@@ -307,7 +362,7 @@ TEST(IntListDeathTest, BrokenLimitsStopTheProgram) {
         {"any position on capacity 0", outside, [] { (void)IntList(0)[0]; }},
     };
     for (const BrokenLimit& broken : cases) {
-        EXPECT_DEATH(broken.call(), broken.message) << broken.name;
+        EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;
     }
 }
 #endif

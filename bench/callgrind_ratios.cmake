@@ -7,7 +7,8 @@
 # Run through the callgrind_ratios target or the perf test, which pass
 # VALGRIND, WORKLOAD, WORKLOAD_HARDENED, WORKLOAD_HARDENED_OFF, DEMO,
 # STDIO_RUN and WORK_DIR. The test also passes limits, and fails past them:
-#   MAX_DEFAULT_RATIO  the list's ratio to the raw loop, as this build compiles them
+#   MAX_DEFAULT_RATIO  the list's ratio to the raw loop, as this build compiles them,
+#                      and in the hardened build with INT_LIST_HARDENED=0
 #   HARDENED_RATIO     the hardened list's stated ratio; it may grow by 2% at most
 
 function(count_instructions result)
@@ -82,6 +83,12 @@ if(DEFINED MAX_DEFAULT_RATIO)
   math(EXPR excess "${list} * 100 - ${raw} * ${limit_hundredths}")
   if(excess GREATER 0)
     string(APPEND failures "IntList costs ${list_ratio}x the raw loop, past ${MAX_DEFAULT_RATIO}\n")
+  endif()
+  # Turned off in a hardened build, the checks must cost nothing either.
+  math(EXPR excess "${hardened-off-list} * 100 - ${hardened-raw} * ${limit_hundredths}")
+  if(excess GREATER 0)
+    string(APPEND failures "IntList with INT_LIST_HARDENED=0 in the hardened build costs "
+      "${hardened_off_ratio}x its raw loop, past ${MAX_DEFAULT_RATIO}\n")
   endif()
 endif()
 if(NOT "${HARDENED_RATIO}" STREQUAL "")

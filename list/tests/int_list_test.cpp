@@ -315,16 +315,15 @@ constexpr const char* outside = "IntList: position outside the storage";
 // run. Windows has no signals; its abort() ends the process with status 3.
 #ifdef _WIN32
 const auto endedByAbort = testing::ExitedWithCode(3);
-constexpr const char* lineEnd = "\r\n";  // a text stream there writes CRLF
 #else
 const auto endedByAbort = testing::KilledBySignal(SIGABRT);
-constexpr const char* lineEnd = "\n";
 #endif
 
 // Standard error holds exactly the given line and nothing else. No message
-// has a character special to GoogleTest's regular expressions.
+// has a character special to GoogleTest's regular expressions. (On Windows
+// the child writes CRLF, which GoogleTest reads back as text: "\n" again.)
 std::string onlyLine(const char* line) {
-    return std::string("^") + line + lineEnd + "$";
+    return std::string("^") + line + "\n$";
 }
 
 // The const view of a list, temporaries included, to reach the const accessors.

@@ -322,8 +322,14 @@ const auto endedByAbort = testing::KilledBySignal(SIGABRT);
 // Standard error holds exactly the given line and nothing else. No message
 // has a character special to GoogleTest's regular expressions. (On Windows
 // the child writes CRLF, which GoogleTest reads back as text: "\n" again.)
+// Under qemu-user, which runs the cross builds' tests, the emulator itself
+// adds one line of its own when the program it runs dies by a signal.
 std::string onlyLine(const char* line) {
+#ifdef INT_LIST_TESTS_UNDER_QEMU
+    return std::string("^") + line + "\n(qemu: uncaught target signal [^\n]*\n)?$";
+#else
     return std::string("^") + line + "\n$";
+#endif
 }
 
 // The const view of a list, temporaries included, to reach the const accessors.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 #ifndef INT_LIST_DEMONSTRATION_HPP
 #define INT_LIST_DEMONSTRATION_HPP

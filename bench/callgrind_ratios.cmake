@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Counts instructions with callgrind and prints them as ratios to their
 # yardsticks: the list and vector workloads against the raw pointer loop

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Appending and reading back n values for IntList, std::vector with reserve,
 // and a raw pointer with its count in a local, each reached through the

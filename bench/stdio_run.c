@@ -1,3 +1,4 @@
+/* SPDX-FileCopyrightText: 2026 The int_list authors */
 /* SPDX-License-Identifier: MIT */
 /* The demonstration run written with C stdio alone: the yardstick that one run
  * of int_list_demo is measured against. Same thirteen lines, a flush after

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Runs one fill-and-sum workload once, for counting its instructions:
 //   int_list_workload list|list-range-for|vector|raw [n]

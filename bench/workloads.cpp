@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // The workloads live apart from the loops they call, so that each loop sees
 // its container only through a reference and can't be specialised for a

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Source-based coverage of the product, to lines, regions, branches and MC/DC
 # conditions (clang 18 or later, with its llvm-profdata and llvm-cov): every

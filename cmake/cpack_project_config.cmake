@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Read by cpack for each generator before it makes the package
 # (CPACK_PROJECT_CONFIG_FILE). The packages' timestamps come from

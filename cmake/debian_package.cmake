@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Run by CPack after it has installed the tree to be packaged and before it
 # packs it (CPACK_PRE_BUILD_SCRIPTS). For the Debian package it lays out the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Provides int_list::gtest_main, GoogleTest with its main(), for the suites.
 #

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # How the program is hardened, as distributions build theirs; link it PRIVATE
 # into the program's own targets only. The list passes none of it on, so a

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Install rules: the program, the header, a CMake package exporting
 # int_list::int_list, and a pkg-config file. The list is header-only and the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Cross build for arm64 macOS through zig: cmake --workflow --preset macos-arm64
 set(CMAKE_SYSTEM_PROCESSOR arm64)

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with mingw-w64, POSIX threads model (Debian's
 # g++-mingw-w64-x86-64-posix). Programs built here run under wine when it is

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Packages of the installed tree, made by CPack from a build:
 #   Linux:   cpack -G DEB  -> int-list_<version>_<arch>.deb

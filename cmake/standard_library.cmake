@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Which standard library this build compiles against, and the definition that
 # turns on that library's own checks of its containers, as hardened

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # wine writes a note to standard error while it creates a new prefix. Create
 # the build tree's prefix here, once, so that no test run ever sees that note.

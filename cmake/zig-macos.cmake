@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Cross build for macOS through zig 0.11.0, whose clang, macOS headers and
 # libc++ compile and link Mach-O programs on Linux. Included by

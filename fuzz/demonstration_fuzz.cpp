@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Fuzz target: the run given the input's bytes as its standard input. Whatever
 // is typed, it writes the exact transcript, reports nothing and ends with

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Fuzz target: two lists and their models, driven through operations inside
 // the list's contract that the input's bytes choose (see list_model.hpp),

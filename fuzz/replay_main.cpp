@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // A main() for a fuzz target built without libFuzzer: runs the target once on
 // each file named, and on each file inside each folder named, in name order.

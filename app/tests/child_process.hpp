@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 #ifndef INT_LIST_CHILD_PROCESS_HPP
 #define INT_LIST_CHILD_PROCESS_HPP

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // The real int_list_demo as a user meets it, on every platform: started as a
 // process, given input, its output and status read back.

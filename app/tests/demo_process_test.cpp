@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // The real int_list_demo on Linux, its standard output a packet pipe so that
 // each of its writes arrives on its own, watched while the program runs. The

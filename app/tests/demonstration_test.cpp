@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 #include "demonstration.hpp"
 

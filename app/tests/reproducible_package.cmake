@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Makes the Debian package twice, from two clones of this repository's last
 # commit in folders with different paths, and fails unless the two packages

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Makes this build's package with CPack and unpacks it, for the end-to-end
 # test to run the program from it. Checks that there is exactly one package,

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # The coverage report of the product, run as the test coverage.report after
 # the suite. Passed: PROFDATA and COV (llvm-profdata, llvm-cov), PROFILES (the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Linked into the test programs of coverage builds only. A death test's child
 // ends by abort(), and the profiling runtime writes its counts only at a

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Code the list's own warning set rejects (an old-style cast, a narrowing
 // conversion), which a consumer with its own rules may well write.

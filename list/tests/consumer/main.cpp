@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Uses the list as a C++ user expects of a contiguous container; exits 0 when
 // every step gave what it should.

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
-# Run by CPack after it has installed the tree to be packaged and before it
-# packs it (CPACK_PRE_BUILD_SCRIPTS). For the Debian package it lays out the
-# documentation as Debian Policy asks:
+# Run by CPack after it has installed the trees to be packaged and before it
+# packs them (CPACK_PRE_BUILD_SCRIPTS). For each Debian package, one a
+# component, it lays out the documentation as Debian Policy asks:
 #   usr/share/doc/<package>/copyright     the licence, in Debian's copyright format
 #   usr/share/doc/<package>/changelog.gz  made from CHANGELOG.md, in Debian's format
 #   manual pages                          compressed with gzip -9n
@@ -12,40 +12,12 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
 
-set(root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
-set(package ${CPACK_DEBIAN_PACKAGE_NAME})
-set(doc ${root}/share/doc/${package})
-if(EXISTS ${root}/share/doc/${CPACK_PACKAGE_NAME} AND NOT package STREQUAL CPACK_PACKAGE_NAME)
-  file(RENAME ${root}/share/doc/${CPACK_PACKAGE_NAME} ${doc})
-endif()
-file(MAKE_DIRECTORY ${doc})
-
 function(gzip_best file)
   execute_process(COMMAND ${CPACK_INT_LIST_GZIP} -9nf ${file} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "gzip failed on ${file}")
   endif()
 endfunction()
-
-# copyright: the licence text, which the copyright file carries in its stead.
-file(READ ${CPACK_INT_LIST_SOURCE_DIR}/LICENSE licence)
-if(NOT licence MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.*)$")
-  message(FATAL_ERROR "LICENSE has no copyright line followed by the licence text")
-endif()
-set(holder "${CMAKE_MATCH_1}")
-string(STRIP "${CMAKE_MATCH_2}" terms)
-string(REGEX REPLACE "\n\n" "\n.\n" terms "${terms}")
-string(REGEX REPLACE "\n" "\n " terms "${terms}")
-file(WRITE ${doc}/copyright
-"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: ${CPACK_PACKAGE_NAME}
-
-Files: *
-Copyright: ${holder}
-License: Expat
- ${terms}
-")
-file(REMOVE ${doc}/LICENSE)
 
 # changelog.gz: each release of CHANGELOG.md ("## <version> - <YYYY-MM-DD> <HH:MM>",
 # then "- " items whose lines go on indented) as one Debian entry.
@@ -65,38 +37,82 @@ function(debian_date result year month day time)
   set(${result} "${weekday_name}, ${day} ${month_name} ${year} ${time}:00 +0000" PARENT_SCOPE)
 endfunction()
 
-file(STRINGS ${CPACK_INT_LIST_SOURCE_DIR}/CHANGELOG.md lines)
-set(changelog "")
-set(in_release OFF)
+# Ends the entry of the release being read (its changelog, in_release, date).
 macro(close_release)
   if(in_release)
     string(APPEND changelog "\n -- ${CPACK_PACKAGE_CONTACT}  ${date}\n\n")
   endif()
 endmacro()
-foreach(line IN LISTS lines)
-  if(line MATCHES "^## ([^ ]+) - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9]) ([0-9][0-9]:[0-9][0-9])$")
-    close_release()
-    set(version ${CMAKE_MATCH_1})
-    math(EXPR month "${CMAKE_MATCH_3}")
-    math(EXPR day "${CMAKE_MATCH_4}")
-    debian_date(date ${CMAKE_MATCH_2} ${month} ${day} ${CMAKE_MATCH_5})
-    string(APPEND changelog "${package} (${version}) unstable; urgency=medium\n\n")
-    set(in_release ON)
-  elseif(in_release AND line MATCHES "^- (.*)$")
-    string(APPEND changelog "  * ${CMAKE_MATCH_1}\n")
-  elseif(in_release AND line MATCHES "^  +(.*)$")
-    string(APPEND changelog "    ${CMAKE_MATCH_1}\n")
-  endif()
-endforeach()
-close_release()
-string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
-if(changelog STREQUAL "")
-  message(FATAL_ERROR "CHANGELOG.md holds no release heading")
-endif()
-file(WRITE ${doc}/changelog "${changelog}")
-gzip_best(${doc}/changelog)
 
-file(GLOB_RECURSE pages ${root}/share/man/*.[1-9])
-foreach(page IN LISTS pages)
-  gzip_best(${page})
-endforeach()
+# The documents of one package: <root> is its tree below the prefix.
+function(lay_out_documents root package)
+  set(doc ${root}/share/doc/${package})
+  if(EXISTS ${root}/share/doc/${CPACK_PACKAGE_NAME} AND NOT package STREQUAL CPACK_PACKAGE_NAME)
+    file(RENAME ${root}/share/doc/${CPACK_PACKAGE_NAME} ${doc})
+  endif()
+  file(MAKE_DIRECTORY ${doc})
+
+  # copyright: the licence text, which the copyright file carries in its stead.
+  file(READ ${CPACK_INT_LIST_SOURCE_DIR}/LICENSE licence)
+  if(NOT licence MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.*)$")
+    message(FATAL_ERROR "LICENSE has no copyright line followed by the licence text")
+  endif()
+  set(holder "${CMAKE_MATCH_1}")
+  string(STRIP "${CMAKE_MATCH_2}" terms)
+  string(REGEX REPLACE "\n\n" "\n.\n" terms "${terms}")
+  string(REGEX REPLACE "\n" "\n " terms "${terms}")
+  file(WRITE ${doc}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ${CPACK_PACKAGE_NAME}
+
+Files: *
+Copyright: ${holder}
+License: Expat
+ ${terms}
+")
+  file(REMOVE ${doc}/LICENSE)
+
+  # changelog.gz, in the package's own name.
+  file(STRINGS ${CPACK_INT_LIST_SOURCE_DIR}/CHANGELOG.md lines)
+  set(changelog "")
+  set(in_release OFF)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## ([^ ]+) - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9]) ([0-9][0-9]:[0-9][0-9])$")
+      close_release()
+      set(version ${CMAKE_MATCH_1})
+      math(EXPR month "${CMAKE_MATCH_3}")
+      math(EXPR day "${CMAKE_MATCH_4}")
+      debian_date(date ${CMAKE_MATCH_2} ${month} ${day} ${CMAKE_MATCH_5})
+      string(APPEND changelog "${package} (${version}) unstable; urgency=medium\n\n")
+      set(in_release ON)
+    elseif(in_release AND line MATCHES "^- (.*)$")
+      string(APPEND changelog "  * ${CMAKE_MATCH_1}\n")
+    elseif(in_release AND line MATCHES "^  +(.*)$")
+      string(APPEND changelog "    ${CMAKE_MATCH_1}\n")
+    endif()
+  endforeach()
+  close_release()
+  string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
+  if(changelog STREQUAL "")
+    message(FATAL_ERROR "CHANGELOG.md holds no release heading")
+  endif()
+  file(WRITE ${doc}/changelog "${changelog}")
+  gzip_best(${doc}/changelog)
+
+  file(GLOB_RECURSE pages ${root}/share/man/*.[1-9])
+  foreach(page IN LISTS pages)
+    gzip_best(${page})
+  endforeach()
+endfunction()
+
+# One tree a component (CPACK_DEB_COMPONENT_INSTALL), or one in all.
+if(CPACK_DEB_COMPONENT_INSTALL)
+  foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+    string(TOUPPER ${component} upper)
+    lay_out_documents(${CPACK_TEMPORARY_INSTALL_DIRECTORY}/${component}${CPACK_PACKAGING_INSTALL_PREFIX}
+      ${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
+  endforeach()
+else()
+  lay_out_documents(${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}
+    ${CPACK_DEBIAN_PACKAGE_NAME})
+endif()

@@ -4,25 +4,33 @@
 # int_list::int_list, and a pkg-config file. The list is header-only and the
 # same on every architecture, so its package files go under the data
 # directory (share/), where both CMake and pkg-config look.
+# Two components, which the Debian packages follow: development (the list:
+# header, CMake package, .pc file) and program (int_list_demo and its manual
+# page). Each carries the licence.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT development)
 
 install(TARGETS int_list
   EXPORT int_list-targets
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 if(TARGET int_list_demo)
-  install(TARGETS int_list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS int_list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    COMPONENT program)
   if(NOT WIN32)
-    install(FILES ${PROJECT_BINARY_DIR}/app/int_list_demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_BINARY_DIR}/app/int_list_demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+      COMPONENT program)
   endif()
 endif()
 
 set(INT_LIST_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/int_list)
 install(EXPORT int_list-targets
   NAMESPACE int_list::
-  DESTINATION ${INT_LIST_CMAKE_DIR})
+  DESTINATION ${INT_LIST_CMAKE_DIR}
+  COMPONENT development)
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/int_list-config.cmake.in
   ${PROJECT_BINARY_DIR}/int_list-config.cmake
@@ -34,7 +42,8 @@ write_basic_package_version_file(
 install(FILES
   ${PROJECT_BINARY_DIR}/int_list-config.cmake
   ${PROJECT_BINARY_DIR}/int_list-config-version.cmake
-  DESTINATION ${INT_LIST_CMAKE_DIR})
+  DESTINATION ${INT_LIST_CMAKE_DIR}
+  COMPONENT development)
 
 # The .pc file finds the prefix from where it lies, so the installed tree
 # still works after `cmake --install --prefix` elsewhere or being moved.
@@ -48,4 +57,5 @@ else()
   set(INT_LIST_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/int_list.pc.in ${PROJECT_BINARY_DIR}/int_list.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/int_list.pc DESTINATION ${INT_LIST_PKGCONFIG_DIR})
+install(FILES ${PROJECT_BINARY_DIR}/int_list.pc DESTINATION ${INT_LIST_PKGCONFIG_DIR}
+  COMPONENT development)

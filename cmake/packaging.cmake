@@ -1,20 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Packages of the installed tree, made by CPack from a build:
-#   Linux:   cpack -G DEB  -> int-list_<version>_<arch>.deb
-#   Windows: cpack -G ZIP  -> int_list-<version>-win64.zip
+#   Linux:   cpack -G DEB  -> libint-list-dev_<version>_all.deb    (the list)
+#                             int-list-demo_<version>_<arch>.deb  (the program)
+#   Windows: cpack -G ZIP  -> int_list-<version>-win64.zip         (both)
 
 set(CPACK_PACKAGE_NAME int_list)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${INT_LIST_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "fixed-capacity list of 32-bit integers, and a program that shows it")
-set(CPACK_PACKAGE_DESCRIPTION [[
+set(about_list [[
 IntList is a header-only C++20 list of signed 32-bit integers whose capacity
 is fixed when it is created. It owns one block of storage, appends at the
 end, hands out writable references by position and is a standard contiguous
-range. The package holds the header, its CMake and pkg-config files, and
-int_list_demo, a console program that shows the list at work.]])
+range.]])
+set(CPACK_PACKAGE_DESCRIPTION "${about_list}
+The package holds the header, its CMake and pkg-config files, and
+int_list_demo, a console program that shows the list at work.")
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 
 # What the scripts below read when cpack runs them.
@@ -33,13 +36,42 @@ else()
   set(CPACK_GENERATOR DEB)
 endif()
 
-# Debian package names take no underscore.
-set(CPACK_DEBIAN_PACKAGE_NAME int-list)
+# Debian ships a header-only library as an architecture-independent -dev
+# package, and a program in a package of its own, so that installing the
+# list on any architecture brings no program into /usr/bin. (Debian package
+# names take no underscore.)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL development)
+if(TARGET int_list_demo)
+  list(APPEND CPACK_COMPONENTS_ALL program)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libint-list-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "fixed-capacity list of 32-bit integers for C++20
+${about_list}
+The package holds the header, and its CMake and pkg-config files.")
+# The -dev package is the same on every architecture and may satisfy a
+# dependency of a package of any of them (Multi-Arch: foreign). CPack writes
+# no such field, nor a synopsis of each package's own: debian_control.cmake
+# mends both once CPack is done.
+set(CPACK_INT_LIST_MULTI_ARCH_FOREIGN libint-list-dev)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_control.cmake)
+find_program(INT_LIST_DPKG_DEB dpkg-deb)
+set(CPACK_INT_LIST_DPKG_DEB ${INT_LIST_DPKG_DEB})
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME int-list-demo)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "console program that shows a fixed-capacity integer list at work
+int_list_demo creates a list of capacity 100, appends ten values, writes a
+thirteen-line transcript of its contents and of its element accessors, and
+waits for one number on standard input.
+${about_list}")
 if(NOT CMAKE_CROSSCOMPILING)
   # Depends is computed from what the program links (dpkg-shlibdeps).
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # dpkg-shlibdeps knows only this host's libraries, so a cross build names
   # its architecture and states Depends itself: the C library of the target
@@ -54,12 +86,12 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     file(STRINGS ${INT_LIST_TARGET_FEATURES_H} glibc REGEX "^#define[ \t]+__GLIBC(_MINOR)?__[ \t]+[0-9]+")
     string(REGEX REPLACE ".*__GLIBC__[ \t]+([0-9]+).*__GLIBC_MINOR__[ \t]+([0-9]+).*" "\\1.\\2"
       glibc_version "${glibc}")
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= ${glibc_version})")
+    set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libc6 (>= ${glibc_version})")
   else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
+    set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "libc6")
   endif()
   if(NOT INT_LIST_STATIC_RUNTIME)
-    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libstdc++6, libgcc-s1")
+    string(APPEND CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS ", libstdc++6, libgcc-s1")
   endif()
 endif()
 

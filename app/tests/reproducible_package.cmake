@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
-# Makes the Debian package twice, from two clones of this repository's last
-# commit in folders with different paths, and fails unless the two packages
-# are identical byte for byte. Nothing is set the way a packager would set it
+# Makes the Debian packages twice, from two clones of this repository's last
+# commit in folders with different paths, and fails unless each package is
+# the same file byte for byte both times. Nothing is set the way a packager would set it
 # (no SOURCE_DATE_EPOCH): the build alone must make them so.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGIT=... -DGENERATOR=Ninja
 #         -DCXX_COMPILER=... -DBUILD_TYPE=... -DOPTIONS=... -P reproducible_package.cmake
@@ -24,7 +24,7 @@ endif()
 unset(ENV{SOURCE_DATE_EPOCH})
 
 file(REMOVE_RECURSE ${WORK_DIR})
-set(packages "")
+set(builds "")
 foreach(clone first/int_list second-clone/elsewhere/src)
   set(source ${WORK_DIR}/${clone})
   set(build ${source}-build)
@@ -35,14 +35,24 @@ foreach(clone first/int_list second-clone/elsewhere/src)
     -DBUILD_TESTING=OFF -DINT_LIST_BENCHMARKS=OFF ${options})
   run(${CMAKE_COMMAND} --build ${build})
   run(${CMAKE_CPACK_COMMAND} -G DEB -B ${build}/package --config ${build}/CPackConfig.cmake)
-  file(GLOB package ${build}/package/*.deb)
-  list(APPEND packages ${package})
+  list(APPEND builds ${build})
 endforeach()
 
-list(GET packages 0 first)
-list(GET packages 1 second)
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${first} ${second} RESULT_VARIABLE differ)
-if(differ)
-  message(FATAL_ERROR "the two packages differ:\n  ${first}\n  ${second}")
+list(GET builds 0 first_build)
+list(GET builds 1 second_build)
+file(GLOB first_names RELATIVE ${first_build}/package ${first_build}/package/*.deb)
+file(GLOB second_names RELATIVE ${second_build}/package ${second_build}/package/*.deb)
+list(SORT first_names)
+list(SORT second_names)
+if(NOT first_names STREQUAL second_names OR first_names STREQUAL "")
+  message(FATAL_ERROR "the two builds made different packages: ${first_names} and ${second_names}")
 endif()
-message(STATUS "identical: ${first} and ${second}")
+foreach(name IN LISTS first_names)
+  set(first ${first_build}/package/${name})
+  set(second ${second_build}/package/${name})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${first} ${second} RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "the two packages differ:\n  ${first}\n  ${second}")
+  endif()
+  message(STATUS "identical: ${first} and ${second}")
+endforeach()

@@ -1,0 +1,78 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
+# SPDX-License-Identifier: MIT
+# The source release's tests, run by ctest (cmake/source.cmake):
+#   CHECK=reproducible  makes the release again from two clones of the last
+#                       commit, in folders of different paths, and requires
+#                       both, and RELEASE, to be the same file; 77 (skipped)
+#                       outside a git checkout
+#   CHECK=unpacked      unpacks RELEASE and runs the README's two commands
+#                       in it, as a new user would, with git kept from
+#                       finding any checkout around it
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+  cmake_parse_arguments(PARSE_ARGV 0 run "" "INPUT;WORKING_DIRECTORY" "")
+  if(NOT run_WORKING_DIRECTORY)
+    set(run_WORKING_DIRECTORY ${WORK_DIR})
+  endif()
+  if(NOT run_INPUT)
+    set(run_INPUT /dev/null)
+  endif()
+  execute_process(COMMAND ${run_UNPARSED_ARGUMENTS}
+    WORKING_DIRECTORY ${run_WORKING_DIRECTORY} INPUT_FILE ${run_INPUT}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed: ${run_UNPARSED_ARGUMENTS}\n${out}")
+  endif()
+  set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+if(NOT EXISTS ${RELEASE})
+  message(FATAL_ERROR "${RELEASE} is missing: build the source_release target first")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+if(CHECK STREQUAL "reproducible")
+  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --is-inside-work-tree
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    message("${SOURCE_DIR} is not a git checkout: nothing to clone")
+    cmake_language(EXIT 77)
+  endif()
+  get_filename_component(name ${RELEASE} NAME)
+  get_filename_component(release_dir ${RELEASE} DIRECTORY)
+  foreach(clone first/int_list second-clone/elsewhere/src)
+    run(${GIT} clone --quiet --no-hardlinks ${SOURCE_DIR} ${WORK_DIR}/${clone})
+    run(${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR}/${clone} -DOUTPUT_DIR=${WORK_DIR}/${clone}-release
+      -DVERSION=${VERSION} -DGIT=${GIT} -DGZIP=${GZIP} -DREUSE=${REUSE} -P ${SCRIPT})
+    foreach(file ${name} SHA256SUMS)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+        ${WORK_DIR}/${clone}-release/${file} ${release_dir}/${file} RESULT_VARIABLE differ)
+      if(differ)
+        message(FATAL_ERROR "${WORK_DIR}/${clone}-release/${file} differs from the release's")
+      endif()
+    endforeach()
+  endforeach()
+  message(STATUS "the same release from both clones: ${RELEASE}")
+elseif(CHECK STREQUAL "unpacked")
+  file(ARCHIVE_EXTRACT INPUT ${RELEASE} DESTINATION ${WORK_DIR})
+  set(tree ${WORK_DIR}/int_list-${VERSION})
+  if(EXISTS ${tree}/.git OR NOT EXISTS ${tree}/int_list-${VERSION}.spdx)
+    message(FATAL_ERROR "the release holds a .git folder, or no bill of materials")
+  endif()
+  # git must not take the checkout this build may lie in for the release's.
+  set(ENV{GIT_CEILING_DIRECTORIES} ${WORK_DIR})
+  unset(ENV{CMAKE_GENERATOR})
+  run(${CMAKE_COMMAND} --preset release WORKING_DIRECTORY ${tree})
+  file(WRITE ${WORK_DIR}/typed "42\n")
+  run(${CMAKE_COMMAND} --build --preset demo WORKING_DIRECTORY ${tree} INPUT ${WORK_DIR}/typed)
+  if(NOT output MATCHES "tal 0 value 10\n.*med getElement 90\nmed index 90\nmed index 27\n")
+    message(FATAL_ERROR "the demo did not write its transcript:\n${output}")
+  endif()
+  run(${CMAKE_COMMAND} --workflow --preset test WORKING_DIRECTORY ${tree})
+  string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${output}")
+  message(STATUS "unpacked release: the demo ran; ${summary}")
+else()
+  message(FATAL_ERROR "CHECK must be reproducible or unpacked, not \"${CHECK}\"")
+endif()

@@ -17,17 +17,31 @@ else()
   # A flag the compiler takes but ignores for this target (it warns) counts
   # as missing.
   set(CMAKE_REQUIRED_FLAGS -Werror)
-  foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+  foreach(flag -fstack-clash-protection -fcf-protection)
     string(MAKE_C_IDENTIFIER "INT_LIST_CXX_HAS${flag}" has_flag)
     check_cxx_compiler_flag(${flag} ${has_flag})
     if(${has_flag})
       target_compile_options(int_list_hardening INTERFACE ${flag})
     endif()
   endforeach()
+  # The stack protector needs its runtime at link time (MinGW's libssp, the
+  # C library's guard), which a program without a stack buffer never asks
+  # for: the probe links one whose buffer the protector guards.
+  set(CMAKE_REQUIRED_FLAGS "-Werror -fstack-protector-strong")
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
+  check_cxx_source_compiles([[
+#include <cstring>
+int main(int argc, char** argv) {
+    char buffer[64];
+    std::strncpy(buffer, argv[argc - 1], sizeof buffer - 1);
+    buffer[sizeof buffer - 1] = 0;
+    return static_cast<int>(std::strlen(buffer));
+}
+]] INT_LIST_CXX_HAS_fstack_protector_strong)
   unset(CMAKE_REQUIRED_FLAGS)
-  # The link must know of the stack protector too: MinGW's runtime for it
-  # (libssp) is linked in only then.
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
   if(INT_LIST_CXX_HAS_fstack_protector_strong)
+    target_compile_options(int_list_hardening INTERFACE -fstack-protector-strong)
     target_link_options(int_list_hardening INTERFACE -fstack-protector-strong)
   endif()
 

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
             inputs.push_back(path);
         }
     }
-    std::ranges::sort(inputs);
+    // The classic algorithm: libc++ before LLVM 15 has no ranges algorithms.
+    std::sort(inputs.begin(), inputs.end());  // NOLINT(modernize-use-ranges)
     if (inputs.empty()) {
         std::cerr << "usage: " << (arguments.empty() ? "replay" : arguments.front())
                   << " corpus-folder-or-file...\n";

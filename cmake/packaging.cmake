@@ -76,10 +76,36 @@ elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # dpkg-shlibdeps knows only this host's libraries, so a cross build names
   # its architecture and states Depends itself: the C library of the target
   # tree it was built against, and the C++ runtime unless it is linked in.
-  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
-  elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
-    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+  # Debian's own tools name the architecture: dpkg-architecture from the
+  # triple, or the compiler's multiarch folder; the map below only where
+  # neither answers.
+  set(debian_arch "")
+  find_program(INT_LIST_DPKG_ARCHITECTURE dpkg-architecture)
+  if(INT_LIST_DPKG_ARCHITECTURE AND INT_LIST_CROSS_TRIPLE)
+    execute_process(COMMAND ${INT_LIST_DPKG_ARCHITECTURE} -t ${INT_LIST_CROSS_TRIPLE} -qDEB_HOST_ARCH
+      OUTPUT_VARIABLE debian_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  if(debian_arch STREQUAL "" AND INT_LIST_DPKG_ARCHITECTURE)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-multiarch
+      OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(multiarch)
+      execute_process(COMMAND ${INT_LIST_DPKG_ARCHITECTURE} -t ${multiarch} -qDEB_HOST_ARCH
+        OUTPUT_VARIABLE debian_arch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+  endif()
+  if(debian_arch STREQUAL "")
+    set(processors aarch64 x86_64 i686 armv7l s390x ppc64le riscv64 mips64)
+    set(architectures arm64 amd64 i386 armhf s390x ppc64el riscv64 mips64el)
+    list(FIND processors "${CMAKE_SYSTEM_PROCESSOR}" index)
+    if(index GREATER_EQUAL 0)
+      list(GET architectures ${index} debian_arch)
+    endif()
+  endif()
+  if(debian_arch STREQUAL "")
+    message(WARNING "No Debian architecture is known for ${CMAKE_SYSTEM_PROCESSOR}: "
+      "the program's package is not labelled for it")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${debian_arch})
   endif()
   find_file(INT_LIST_TARGET_FEATURES_H features.h)
   if(INT_LIST_TARGET_FEATURES_H)

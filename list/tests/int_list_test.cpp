@@ -130,6 +130,41 @@ TEST(IntList, NegativeCapacityFailsWithBadAlloc) {
     }
 }
 
+// Capacities past what a 32-bit address space holds, and a large one that
+// fits: on 64-bit targets the first would succeed, so both run on 32-bit
+// targets only. The capacity is read through a volatile, so that no
+// compiler can see it and decide the allocation at compile time.
+constexpr bool addresses32 = sizeof(void*) == 4;
+
+std::int32_t unseen(std::int32_t value) {
+    volatile std::int32_t hidden = value;
+    return hidden;
+}
+
+TEST(IntList, CapacityPastTheAddressSpaceFailsWithBadAlloc) {
+    if constexpr (!addresses32) {
+        GTEST_SKIP() << "a 32-bit target's test: here INT32_MAX elements fit the address space";
+    }
+    EXPECT_THROW(IntList{unseen(INT32_MAX)}, std::bad_alloc);
+}
+
+TEST(IntList, LargeListThatFitsIsConsistent) {
+    if constexpr (!addresses32) {
+        GTEST_SKIP() << "a 32-bit target's test of sizes near its address space";
+    }
+    const std::int32_t capacity = unseen(std::int32_t{1} << 24);  // 64 MiB
+    IntList list(capacity);
+    for (std::int32_t value = 0; value < capacity; ++value) {
+        list.add(value);
+    }
+    EXPECT_EQ(list.size(), static_cast<std::size_t>(capacity));
+    EXPECT_EQ(list.end() - list.begin(), capacity);
+    list[capacity - 1] = -7;
+    EXPECT_EQ(list.getElement(capacity - 1), -7);
+    EXPECT_EQ(*std::prev(list.end()), -7);
+    EXPECT_EQ(list[capacity - 2], capacity - 2);
+}
+
 TEST(IntList, MoveHandsOverStorageAndEmptiesTheSource) {
     IntList source(4);
     source.add(3);
@@ -302,7 +337,7 @@ TEST(IntList, BehavesAsItsModelOverRandomSequences) {
 // Where the build's settings ask for the checks. Guarded by the expected
 // mode, not by the header's own macro, so that a mode chosen wrong can't
 // take these tests away with it.
-#if INT_LIST_EXPECTED_CHECKED
+#if INT_LIST_EXPECTED_CHECKED && defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
 struct BrokenLimit {
     const char* name;
     const char* line;  // the whole of standard error, without its line end
@@ -370,6 +405,11 @@ TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
     for (const BrokenLimit& broken : cases) {
         EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;
     }
+}
+#elif INT_LIST_EXPECTED_CHECKED
+TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
+    GTEST_SKIP() << "GoogleTest has no death tests here: this platform can't start the "
+                    "child process a death test runs in";
 }
 #endif
 

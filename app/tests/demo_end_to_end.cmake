@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
+# SPDX-License-Identifier: MIT
+# The real program as a user meets it, where the test programs can't start
+# processes of their own (WebAssembly, run by node): started by this script
+# through the build's emulator, given input, its output and status read back.
+#   cmake -DRUN=<emulator and program, "|"-separated> -DTRANSCRIPT=<expected_transcript.hpp>
+#         -DWORK_DIR=... -P demo_end_to_end.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" run "${RUN}")
+
+# The thirteen lines, from the header the other tests take them from.
+file(READ ${TRANSCRIPT} header)
+string(REGEX MATCH "expectedLines\\{[^}]*\\}" lines "${header}")
+string(REGEX MATCHALL "\"[^\"]*\\\\n\"" lines "${lines}")
+set(expected "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^\"(.*)\\\\n\"$" "\\1\n" line "${line}")
+  string(APPEND expected "${line}")
+endforeach()
+list(LENGTH lines count)
+if(NOT count EQUAL 13)
+  message(FATAL_ERROR "${TRANSCRIPT} gave ${count} lines, not 13")
+endif()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(failures "")
+
+# Every kind of input ends the wait: the transcript exactly, nothing on
+# standard error, status 0.
+set(inputs number "42\n" empty "" text "abc\n" blank_lines_then_number "\n  \n\t\n42\n")
+while(inputs)
+  list(POP_FRONT inputs name typed)
+  file(WRITE ${WORK_DIR}/${name} "${typed}")
+  execute_process(COMMAND ${run} INPUT_FILE ${WORK_DIR}/${name}
+    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT output STREQUAL expected OR NOT errors STREQUAL "" OR NOT status STREQUAL "0")
+    string(APPEND failures "input ${name}: status ${status}, output:\n${output}errors:\n${errors}\n")
+  endif()
+endwhile()
+
+# Output that can't be written: status 1, and the cause in the system's words.
+set(outputs "full device" "exec \"$@\" >/dev/full" "No space left on device"
+            "output open only for reading" "exec \"$@\" 1</dev/null" "Bad file descriptor")
+while(outputs)
+  list(POP_FRONT outputs name redirection cause)
+  execute_process(COMMAND sh -c "${redirection}" demo ${run} INPUT_FILE ${WORK_DIR}/number
+    ERROR_VARIABLE errors RESULT_VARIABLE status)
+  set(line "int_list_demo: error: could not write the transcript to standard output: ${cause}\n")
+  if(NOT errors STREQUAL line OR NOT status STREQUAL "1")
+    string(APPEND failures "${name}: status ${status}, errors:\n${errors}\n")
+  endif()
+endwhile()
+
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "the transcript, the wait and the error line as on Linux, through ${RUN}")

@@ -137,7 +137,7 @@ TEST(IntList, NegativeCapacityFailsWithBadAlloc) {
 constexpr bool addresses32 = sizeof(void*) == 4;
 
 std::int32_t unseen(std::int32_t value) {
-    volatile std::int32_t hidden = value;
+    const volatile std::int32_t hidden = value;
     return hidden;
 }
 
@@ -267,7 +267,7 @@ TEST(IntList, DataIsTheBlockOnEveryListWithStorage) {
         EXPECT_EQ(readOnly.data(), list->data());
         EXPECT_EQ(readOnly.begin(), list->data());
     }
-    EXPECT_EQ(written.data(), &written[0]);
+    EXPECT_EQ(written.data(), &written.getElement(0));
 }
 
 #ifdef __cpp_lib_ranges

@@ -10,22 +10,7 @@
 #                       finding any checkout around it
 cmake_minimum_required(VERSION 3.25)
 
-function(run)
-  cmake_parse_arguments(PARSE_ARGV 0 run "" "INPUT;WORKING_DIRECTORY" "")
-  if(NOT run_WORKING_DIRECTORY)
-    set(run_WORKING_DIRECTORY ${WORK_DIR})
-  endif()
-  if(NOT run_INPUT)
-    set(run_INPUT /dev/null)
-  endif()
-  execute_process(COMMAND ${run_UNPARSED_ARGUMENTS}
-    WORKING_DIRECTORY ${run_WORKING_DIRECTORY} INPUT_FILE ${run_INPUT}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed: ${run_UNPARSED_ARGUMENTS}\n${out}")
-  endif()
-  set(output "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 
 if(NOT EXISTS ${RELEASE})
   message(FATAL_ERROR "${RELEASE} is missing: build the source_release target first")
@@ -34,9 +19,8 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
 if(CHECK STREQUAL "reproducible")
-  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --is-inside-work-tree
-    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-  if(NOT status EQUAL 0)
+  git_checkout(in_checkout ${GIT} ${SOURCE_DIR})
+  if(NOT in_checkout)
     message("${SOURCE_DIR} is not a git checkout: nothing to clone")
     cmake_language(EXIT 77)
   endif()

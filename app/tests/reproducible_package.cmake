@@ -8,16 +8,10 @@
 #         -DCXX_COMPILER=... -DBUILD_TYPE=... -DOPTIONS=... -P reproducible_package.cmake
 # Exits with 77 (skipped) when SOURCE_DIR is not a git checkout.
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed: ${ARGN}\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/script_helpers.cmake)
 
-execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --is-inside-work-tree
-  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-if(NOT status EQUAL 0)
+git_checkout(in_checkout ${GIT} ${SOURCE_DIR})
+if(NOT in_checkout)
   message("${SOURCE_DIR} is not a git checkout: nothing to clone")
   cmake_language(EXIT 77)
 endif()

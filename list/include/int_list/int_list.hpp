@@ -27,14 +27,23 @@
 // to standard error naming it, such as "IntList: add on a full list", and
 // aborts.
 // (The headers above have brought in the standard library's configuration,
-// which defines _LIBCPP_HARDENING_MODE even when the user does not.)
+// which defines _LIBCPP_HARDENING_MODE even when the user does not; libc++ 15
+// to 17 likewise always define _LIBCPP_ENABLE_ASSERTIONS, so its value counts.)
 // A macro, so that code can test it with #if.
+// libc++ 15 to 17 define _LIBCPP_ENABLE_ASSERTIONS as their configuration's
+// _LIBCPP_ENABLE_ASSERTIONS_DEFAULT, which some installations (zig's) leave
+// undefined, meaning 0: reading it is no fault of the caller's -Wundef.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wundef"
+#endif
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #ifndef NDEBUG
 #define INT_LIST_CHECKED 1
 #elif defined(INT_LIST_HARDENED)
 #define INT_LIST_CHECKED (INT_LIST_HARDENED)
-#elif defined(_GLIBCXX_ASSERTIONS) || defined(_LIBCPP_ENABLE_ASSERTIONS)
+#elif defined(_GLIBCXX_ASSERTIONS) || \
+    (defined(_LIBCPP_ENABLE_ASSERTIONS) && _LIBCPP_ENABLE_ASSERTIONS)
 #define INT_LIST_CHECKED 1
 #elif defined(_LIBCPP_HARDENING_MODE) && defined(_LIBCPP_HARDENING_MODE_NONE)
 #define INT_LIST_CHECKED (_LIBCPP_HARDENING_MODE != _LIBCPP_HARDENING_MODE_NONE)
@@ -42,6 +51,9 @@
 #define INT_LIST_CHECKED 0
 #endif
 // NOLINTEND(cppcoreguidelines-macro-usage)
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any

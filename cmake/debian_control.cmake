@@ -16,21 +16,14 @@ if(NOT CPACK_INT_LIST_DPKG_DEB)
   message(FATAL_ERROR "dpkg-deb is needed to finish the Debian packages")
 endif()
 
-function(dpkg_deb)
-  execute_process(COMMAND ${CPACK_INT_LIST_DPKG_DEB} ${ARGN}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "dpkg-deb ${ARGN} failed:\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 
 file(MAKE_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY}/control)
 foreach(package_file IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(name ${package_file} NAME_WE)
   set(tree ${CPACK_TOPLEVEL_DIRECTORY}/control/${name})
   file(REMOVE_RECURSE ${tree})
-  dpkg_deb(--raw-extract ${package_file} ${tree})
+  run(${CPACK_INT_LIST_DPKG_DEB} --raw-extract ${package_file} ${tree})
   file(READ ${tree}/DEBIAN/control control)
 
   # "Description: <summary>\n <synopsis>\n ..." becomes "Description: <synopsis>\n ...".
@@ -45,6 +38,6 @@ foreach(package_file IN LISTS CPACK_PACKAGE_FILES)
   endif()
 
   file(WRITE ${tree}/DEBIAN/control "${control}")
-  dpkg_deb(--root-owner-group -Zgzip --build ${tree} ${package_file})
+  run(${CPACK_INT_LIST_DPKG_DEB} --root-owner-group -Zgzip --build ${tree} ${package_file})
   file(REMOVE_RECURSE ${tree})
 endforeach()

@@ -26,7 +26,7 @@ if(BUILD_TESTING AND INT_LIST_SOURCE_RELEASE_TESTS)
       -DWORK_DIR=${PROJECT_BINARY_DIR}/source-reproducible
       -DRELEASE=${PROJECT_BINARY_DIR}/int_list-${PROJECT_VERSION}.tar.gz -P ${check})
   add_test(NAME source.builds_and_tests_unpacked
-    COMMAND ${CMAKE_COMMAND} -DCHECK=unpacked -DGENERATOR=${CMAKE_GENERATOR}
+    COMMAND ${CMAKE_COMMAND} -DCHECK=unpacked
       -DWORK_DIR=${PROJECT_BINARY_DIR}/source-unpacked -DVERSION=${PROJECT_VERSION}
       -DRELEASE=${PROJECT_BINARY_DIR}/int_list-${PROJECT_VERSION}.tar.gz -P ${check})
   set_tests_properties(source.reproducible source.builds_and_tests_unpacked PROPERTIES

@@ -5,7 +5,8 @@
 # distributions build: INT_LIST_STDLIB_CHECKS (empty where unknown), and
 # INT_LIST_STDLIB_HARDENING, the same unless this build's flags already turn
 # them on. INT_LIST_LIBCXX_HARDENED_BY_DEFAULT: libc++ checks even when no
-# flag asks it to, as its vendor configured it.
+# flag asks it to, as its vendor configured it. INT_LIST_BUILD_HAS_EXCEPTIONS:
+# this build's flags leave exceptions on.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_QUIET ON)
 check_cxx_source_compiles([[
@@ -29,6 +30,13 @@ check_cxx_source_compiles([[
 #endif
 int main() {}
 ]] INT_LIST_USES_LIBSTDCXX)
+# Whether this build's flags leave C++ exceptions on.
+check_cxx_source_compiles([[
+#ifndef __cpp_exceptions
+#error exceptions are off
+#endif
+int main() {}
+]] INT_LIST_BUILD_HAS_EXCEPTIONS)
 # The vendor's default, read from libc++'s configuration: what the flags of
 # this build choose does not enter into it.
 check_cxx_source_compiles([[

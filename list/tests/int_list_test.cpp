@@ -3,11 +3,16 @@
 #include <int_list/int_list.hpp>
 
 #include "list_model.hpp"
+#include "stops.hpp"
 
 #include <gtest/gtest.h>
 
+// The address-space limit of the allocation-failure tests, where POSIX has one.
+#if __has_include(<sys/resource.h>)
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,6 +34,22 @@
 #endif
 static_assert(INT_LIST_CHECKED == INT_LIST_EXPECTED_CHECKED,
               "the list's checks are not in the mode this build's settings ask for");
+
+// Whether this build has exceptions, as its settings say; the allocation
+// failures are tested by that, not by what the compiler reports.
+#ifndef INT_LIST_EXPECTED_EXCEPTIONS
+#error "define INT_LIST_EXPECTED_EXCEPTIONS to 1 or 0, as this build's settings ask"
+#endif
+#ifdef __cpp_exceptions
+static_assert(INT_LIST_EXPECTED_EXCEPTIONS == 1, "this build was to have exceptions off");
+#else
+static_assert(INT_LIST_EXPECTED_EXCEPTIONS == 0, "this build was to have exceptions on");
+#endif
+
+// The header names the release that the project's build file states.
+static_assert(INT_LIST_VERSION_MAJOR == INT_LIST_PROJECT_VERSION_MAJOR);
+static_assert(INT_LIST_VERSION_MINOR == INT_LIST_PROJECT_VERSION_MINOR);
+static_assert(INT_LIST_VERSION_PATCH == INT_LIST_PROJECT_VERSION_PATCH);
 
 static_assert(!std::is_copy_constructible_v<IntList>, "one owner per block");
 static_assert(!std::is_copy_assignable_v<IntList>, "one owner per block");
@@ -124,29 +145,40 @@ TEST(IntList, PositionPastCountInsideCapacityIsWritable) {
     EXPECT_EQ(list[9], 42);
 }
 
-TEST(IntList, NegativeCapacityFailsWithBadAlloc) {
-    for (const std::int32_t capacity : {-1, INT32_MIN}) {
-        EXPECT_THROW(IntList{capacity}, std::bad_alloc) << "capacity " << capacity;
-    }
-}
-
-// Capacities past what a 32-bit address space holds, and a large one that
-// fits: on 64-bit targets the first would succeed, so both run on 32-bit
-// targets only. The capacity is read through a volatile, so that no
-// compiler can see it and decide the allocation at compile time.
-constexpr bool addresses32 = sizeof(void*) == 4;
-
+// A capacity read through a volatile, so that no compiler can see it and
+// decide the allocation at compile time.
 std::int32_t unseen(std::int32_t value) {
     const volatile std::int32_t hidden = value;
     return hidden;
+}
+
+// Makes a list of the capacity and lets its block escape through a volatile,
+// so that the allocation is real: an optimiser may drop one that nothing
+// observes, and with it the failure under test.
+const std::int32_t* volatile escapedBlock = nullptr;
+[[maybe_unused]] void makeAndEscape(std::int32_t capacity) {
+    const IntList list(unseen(capacity));
+    escapedBlock = list.data();
+}
+
+// Capacities past what a 32-bit address space holds: on 64-bit targets
+// INT32_MAX elements would fit, so that case runs on 32-bit targets only.
+constexpr bool addresses32 = sizeof(void*) == 4;
+
+#if INT_LIST_EXPECTED_EXCEPTIONS
+TEST(IntList, NegativeCapacityFailsWithBadAlloc) {
+    for (const std::int32_t capacity : {-1, INT32_MIN}) {
+        EXPECT_THROW(makeAndEscape(capacity), std::bad_alloc) << "capacity " << capacity;
+    }
 }
 
 TEST(IntList, CapacityPastTheAddressSpaceFailsWithBadAlloc) {
     if constexpr (!addresses32) {
         GTEST_SKIP() << "a 32-bit target's test: here INT32_MAX elements fit the address space";
     }
-    EXPECT_THROW(IntList{unseen(INT32_MAX)}, std::bad_alloc);
+    EXPECT_THROW(makeAndEscape(INT32_MAX), std::bad_alloc);
 }
+#endif
 
 TEST(IntList, LargeListThatFitsIsConsistent) {
     if constexpr (!addresses32) {
@@ -334,39 +366,74 @@ TEST(IntList, BehavesAsItsModelOverRandomSequences) {
     }
 }
 
-// Where the build's settings ask for the checks. Guarded by the expected
-// mode, not by the header's own macro, so that a mode chosen wrong can't
-// take these tests away with it.
-#if INT_LIST_EXPECTED_CHECKED && defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
-struct BrokenLimit {
+// The failures that stop the program, each where the build's settings say it
+// must: a broken limit where the checks are asked for, an allocation failure
+// where exceptions are off. Guarded by those settings, not by the header's
+// own macros, so that a mode chosen wrong can't take these tests away with it.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): read by #if
+#define INT_LIST_TEST_STOPS (INT_LIST_EXPECTED_CHECKED || !INT_LIST_EXPECTED_EXCEPTIONS)
+#if INT_LIST_TEST_STOPS && defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
+struct Failure {
     const char* name;
     const char* line;  // the whole of standard error, without its line end
     std::function<void()> call;
 };
 
-constexpr const char* fullList = "IntList: add on a full list";
-constexpr const char* outside = "IntList: position outside the storage";
+#if !INT_LIST_EXPECTED_EXCEPTIONS
+// Without exceptions a list that can't have its storage stops the program,
+// in every mode: no list may exist then.
+TEST(IntListDeathTest, NegativeCapacityAbortsWithItsLine) {
+    for (const std::int32_t capacity : {-1, INT32_MIN}) {
+        EXPECT_EXIT(makeAndEscape(capacity), endedByAbort, onlyLine("IntList: negative capacity"))
+            << "capacity " << capacity;
+    }
+}
 
-// A broken limit ends the program by abort(): SIGABRT, with no exit handlers
-// run. Windows has no signals; its abort() ends the process with status 3.
-#ifdef _WIN32
-const auto endedByAbort = testing::ExitedWithCode(3);
+// INT32_MAX elements: past a 32-bit address space, and past a 64-bit
+// process's once its address space is limited to 1 GiB. (AddressSanitizer
+// needs far more than that for itself, and qemu-user does not apply the limit.)
+#if defined(__SANITIZE_ADDRESS__)
+#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
+#endif
+#endif
+#if defined(RLIMIT_AS) && !defined(INT_LIST_TESTS_UNDER_QEMU) && !defined(INT_LIST_TEST_UNDER_ASAN)
+constexpr bool addressSpaceCanBeLimited = true;
 #else
-const auto endedByAbort = testing::KilledBySignal(SIGABRT);
+constexpr bool addressSpaceCanBeLimited = false;
 #endif
 
-// Standard error holds exactly the given line and nothing else. No message
-// has a character special to GoogleTest's regular expressions. (On Windows
-// the child writes CRLF, which GoogleTest reads back as text: "\n" again.)
-// Under qemu-user, which runs the cross builds' tests, the emulator itself
-// adds one line of its own when the program it runs dies by a signal.
-std::string onlyLine(const char* line) {
-#ifdef INT_LIST_TESTS_UNDER_QEMU
-    return std::string("^") + line + "\n(qemu: uncaught target signal [^\n]*\n)?$";
-#else
-    return std::string("^") + line + "\n$";
+void limitAddressSpace() {
+#ifdef RLIMIT_AS
+    constexpr rlim_t oneGiB = rlim_t{1} << 30U;
+    const rlimit limit{oneGiB, oneGiB};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::abort();
+    }
 #endif
 }
+
+TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
+    if constexpr (!addresses32 && !addressSpaceCanBeLimited) {
+        GTEST_SKIP() << "INT32_MAX elements fit this 64-bit address space, which this build "
+                        "can't limit";
+    }
+    EXPECT_EXIT(
+        {
+            if constexpr (!addresses32) {
+                limitAddressSpace();
+            }
+            makeAndEscape(INT32_MAX);
+        },
+        endedByAbort, onlyLine("IntList: no storage for the capacity"));
+}
+#endif
+
+#if INT_LIST_EXPECTED_CHECKED
+constexpr const char* fullList = "IntList: add on a full list";
+constexpr const char* outside = "IntList: position outside the storage";
 
 // The const view of a list, temporaries included, to reach the const accessors.
 // Each call uses the reference within the full expression that made the list.
@@ -376,7 +443,7 @@ const IntList& readOnly(const IntList& list) {
 
 // Every accessor, const and not, is stopped on both sides of the storage.
 TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
-    const std::vector<BrokenLimit> cases{
+    const std::vector<Failure> cases{
         {"add to capacity 0", fullList, [] { IntList(0).add(1); }},
         {"add to a full list", fullList,
          [] {
@@ -402,12 +469,13 @@ TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
         {"const [capacity]", outside, [] { (void)readOnly(IntList(3))[3]; }},
         {"any position on capacity 0", outside, [] { (void)IntList(0)[0]; }},
     };
-    for (const BrokenLimit& broken : cases) {
+    for (const Failure& broken : cases) {
         EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;
     }
 }
-#elif INT_LIST_EXPECTED_CHECKED
-TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
+#endif
+#elif INT_LIST_TEST_STOPS
+TEST(IntListDeathTest, FailuresAbortWithTheirLine) {
     GTEST_SKIP() << "GoogleTest has no death tests here: this platform can't start the "
                     "child process a death test runs in";
 }

@@ -8,67 +8,112 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 
-// INT_LIST_CHECKED: whether the list checks its limits. Without NDEBUG it
-// always does. With NDEBUG it checks in hardened mode, which is on when
-//   - INT_LIST_HARDENED is defined to 1, or, unless it is defined to 0,
-//   - the standard library's own checks are on: _GLIBCXX_ASSERTIONS, a libc++
-//     hardening mode other than none, or _LIBCPP_ENABLE_ASSERTIONS (libc++
-//     before 18),
-// so that a build hardened for its standard containers hardens this one too.
-// INT_LIST_HARDENED=0 turns the checks off in such a build, for a caller who
-// has measured a hot loop. The checks cost a compare and a branch never taken
-// per call, and none in a loop up to getCount(): filling and summing a million
-// values costs 1.05x to 1.44x the bare loop, less than std::vector hardened
-// the same way (the README has the figures). A broken limit writes one line
-// to standard error naming it, such as "IntList: add on a full list", and
-// aborts.
-// (The headers above have brought in the standard library's configuration,
-// which defines _LIBCPP_HARDENING_MODE even when the user does not; libc++ 15
-// to 17 likewise always define _LIBCPP_ENABLE_ASSERTIONS, so its value counts.)
-// A macro, so that code can test it with #if.
-// libc++ 15 to 17 define _LIBCPP_ENABLE_ASSERTIONS as their configuration's
-// _LIBCPP_ENABLE_ASSERTIONS_DEFAULT, which some installations (zig's) leave
-// undefined, meaning 0: reading it is no fault of the caller's -Wundef.
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wundef"
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): the release and the mode are
+// read by #if, so they are macros.
+
+// This release of the list.
+#define INT_LIST_VERSION_MAJOR 1
+#define INT_LIST_VERSION_MINOR 3
+#define INT_LIST_VERSION_PATCH 0
+
+// INT_LIST_IS_ONE(x) and INT_LIST_IS_ZERO(x): 1 when x expands to exactly
+// that digit, 0 otherwise (another value, nothing at all, or a name that is
+// not a macro). Usable in #if without naming an undefined macro there, which
+// a caller's -Wundef would report.
+#define INT_LIST_PASTE(a, b) a##b
+#define INT_LIST_EXPANDED_PASTE(a, b) INT_LIST_PASTE(a, b)
+#define INT_LIST_SECOND(first, second, ...) second
+#define INT_LIST_SECOND_OF(...) INT_LIST_SECOND(__VA_ARGS__)
+#define INT_LIST_ONE_PROBE_1 ~, 1
+#define INT_LIST_ZERO_PROBE_0 ~, 1
+#define INT_LIST_IS_ONE(x) INT_LIST_SECOND_OF(INT_LIST_EXPANDED_PASTE(INT_LIST_ONE_PROBE_, x), 0, ~)
+#define INT_LIST_IS_ZERO(x) \
+    INT_LIST_SECOND_OF(INT_LIST_EXPANDED_PASTE(INT_LIST_ZERO_PROBE_, x), 0, ~)
+
+#if defined(INT_LIST_HARDENED) && !INT_LIST_IS_ONE(INT_LIST_HARDENED) && \
+    !INT_LIST_IS_ZERO(INT_LIST_HARDENED)
+#error "INT_LIST_HARDENED must be 0 or 1 (defined with no value, it is 1)"
 #endif
-// NOLINTBEGIN(cppcoreguidelines-macro-usage)
+
+// INT_LIST_CHECKED is 1 where the list checks its limits and 0 where it
+// trusts its caller. It is 1 without NDEBUG. With NDEBUG it is the value of
+// INT_LIST_HARDENED where that is defined, and otherwise 1 exactly when the
+// standard library's own checks are on: _GLIBCXX_ASSERTIONS, a libc++
+// hardening mode other than none, or _LIBCPP_ENABLE_ASSERTIONS=1 (libc++
+// before 18). The headers above bring in the library's configuration, which
+// defines those of its macros that it sets by default.
 #ifndef NDEBUG
 #define INT_LIST_CHECKED 1
 #elif defined(INT_LIST_HARDENED)
-#define INT_LIST_CHECKED (INT_LIST_HARDENED)
+#define INT_LIST_CHECKED INT_LIST_IS_ONE(INT_LIST_HARDENED)
 #elif defined(_GLIBCXX_ASSERTIONS) || \
-    (defined(_LIBCPP_ENABLE_ASSERTIONS) && _LIBCPP_ENABLE_ASSERTIONS)
+    (defined(_LIBCPP_ENABLE_ASSERTIONS) && INT_LIST_IS_ONE(_LIBCPP_ENABLE_ASSERTIONS))
 #define INT_LIST_CHECKED 1
-#elif defined(_LIBCPP_HARDENING_MODE) && defined(_LIBCPP_HARDENING_MODE_NONE)
-#define INT_LIST_CHECKED (_LIBCPP_HARDENING_MODE != _LIBCPP_HARDENING_MODE_NONE)
+#elif defined(_LIBCPP_HARDENING_MODE) && defined(_LIBCPP_HARDENING_MODE_NONE) && \
+    _LIBCPP_HARDENING_MODE != _LIBCPP_HARDENING_MODE_NONE
+#define INT_LIST_CHECKED 1
 #else
 #define INT_LIST_CHECKED 0
 #endif
-// NOLINTEND(cppcoreguidelines-macro-usage)
+
+// The members whose code depends on the mode carry its name in their linker
+// symbols, so that a program may link units built in different modes and
+// each unit keeps its own: the linker keeps one definition of an inline
+// function for all units that share its name. MSVC has no such tags; there a
+// program that mixes modes fails to link instead (error LNK2038).
 #if defined(__GNUC__) || defined(__clang__)
-#pragma GCC diagnostic pop
+#if INT_LIST_CHECKED
+#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_checked")]]
+#else
+#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_unchecked")]]
 #endif
+#ifdef __cpp_exceptions
+#define INT_LIST_ALLOCATION_TAG
+#else
+#define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions")]]
+#endif
+#else
+#define INT_LIST_CHECKS_TAG
+#define INT_LIST_ALLOCATION_TAG
+#ifdef _MSC_VER
+#if INT_LIST_CHECKED
+#pragma detect_mismatch("int_list_checked", "1")
+#else
+#pragma detect_mismatch("int_list_checked", "0")
+#endif
+#ifdef __cpp_exceptions
+#pragma detect_mismatch("int_list_exceptions", "1")
+#else
+#pragma detect_mismatch("int_list_exceptions", "0")
+#endif
+#endif
+#endif
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any
 // element is read or overwritten through a reference obtained by its position.
 //
 // The list trusts its caller: appending to a full list, or naming a position
-// outside the storage, is outside its contract. Builds with assertions, and
-// hardened builds (see INT_LIST_CHECKED above), stop the program there; other
-// release builds check nothing and pay nothing for it.
+// outside the storage, is outside its contract. Where INT_LIST_CHECKED is 1
+// such a call writes one line naming the broken limit to standard error,
+// "IntList: add on a full list" or "IntList: position outside the storage",
+// and aborts; elsewhere nothing is checked. Calls inside the limits do the
+// same in every mode. Every member can be used in constant evaluation, where
+// the compiler rejects each of those calls, and a read of an unwritten
+// position, outright.
 class IntList {
 public:
     // Obtains storage for `initialCapacity` elements, not cleared; count is 0.
-    // Throws std::bad_alloc (or a type derived from it) when the storage can't
-    // be had, a negative capacity included; no list exists then.
-    explicit IntList(std::int32_t initialCapacity)
+    // When the storage can't be had, a negative capacity included, no list
+    // exists: with exceptions on, this throws std::bad_alloc (or a type derived
+    // from it); with them off, it writes "IntList: negative capacity" or
+    // "IntList: no storage for the capacity" to standard error and aborts.
+    INT_LIST_ALLOCATION_TAG constexpr explicit IntList(std::int32_t initialCapacity)
         : capacity(Capacity{initialCapacity}), elements(allocate(initialCapacity)) {}
 
     // Copying is forbidden: the block has exactly one owner.
@@ -77,27 +122,32 @@ public:
     IntList& operator=(const IntList&) = delete;
 
     // Takes over other's storage and values; other is left empty, capacity 0.
-    IntList(IntList&& other) noexcept
+    constexpr IntList(IntList&& other) noexcept
         : count(std::exchange(other.count, Count{0})),
           capacity(std::exchange(other.capacity, Capacity{0})),
-          elements(std::move(other.elements)) {}
+          elements(std::exchange(other.elements, nullptr)) {}
 
     // Releases this list's storage and takes over other's; other is left
     // empty with capacity 0. Moving a list into itself changes nothing.
-    IntList& operator=(IntList&& other) noexcept {
+    constexpr IntList& operator=(IntList&& other) noexcept {
+        // Other's block is taken before this one is let go, so that a list
+        // moved into itself releases nothing.
+        std::int32_t* const released =
+            std::exchange(elements, std::exchange(other.elements, nullptr));
         count = std::exchange(other.count, Count{0});
         capacity = std::exchange(other.capacity, Capacity{0});
-        elements = std::move(other.elements);
+        delete[] released;
         return *this;
     }
 
-    ~IntList() = default;
+    // Releases the storage: the only place but move assignment that does.
+    constexpr ~IntList() { delete[] elements; }
 
     // Requires: count < capacity. Writes value at position count, then raises
     // count by one. Constant time.
-    void add(std::int32_t value) {
+    INT_LIST_CHECKS_TAG constexpr void add(std::int32_t value) {
         const auto position = static_cast<std::int32_t>(count);
-        std::int32_t* const block = elements.get();
+        std::int32_t* const block = elements;
         check(position < static_cast<std::int32_t>(capacity), fullList);
         at(block, position) = value;
         count = Count{position + 1};
@@ -105,24 +155,28 @@ public:
 
     // Requires: 0 <= position < capacity. A position that was never written
     // holds no defined value until it is written through this reference.
-    [[nodiscard]] std::int32_t& getElement(std::int32_t position) {
-        std::int32_t* const block = elements.get();
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position) {
+        std::int32_t* const block = elements;
         check(inStorage(position), outsideStorage);
         return at(block, position);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
-    [[nodiscard]] const std::int32_t& getElement(std::int32_t position) const {
-        const std::int32_t* const block = elements.get();
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& getElement(
+        std::int32_t position) const {
+        const std::int32_t* const block = elements;
         check(inStorage(position), outsideStorage);
         return at(block, position);
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
-    [[nodiscard]] std::int32_t& operator[](std::int32_t position) { return getElement(position); }
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& operator[](std::int32_t position) {
+        return getElement(position);
+    }
 
     // Requires: 0 <= position < capacity, and the position has been written.
-    [[nodiscard]] const std::int32_t& operator[](std::int32_t position) const {
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& operator[](
+        std::int32_t position) const {
         return getElement(position);
     }
 
@@ -132,101 +186,133 @@ public:
     // across add, which moves end() on by one. A move hands the block over:
     // iterators taken before it point into the list that took it, and the
     // moved-from list is an empty range. Constant time.
-    [[nodiscard]] std::int32_t* begin() noexcept { return elements.get(); }
-    [[nodiscard]] const std::int32_t* begin() const noexcept { return elements.get(); }
-    [[nodiscard]] std::int32_t* end() noexcept { return std::next(begin(), countAsOffset()); }
-    [[nodiscard]] const std::int32_t* end() const noexcept {
+    [[nodiscard]] constexpr std::int32_t* begin() noexcept { return elements; }
+    [[nodiscard]] constexpr const std::int32_t* begin() const noexcept { return elements; }
+    [[nodiscard]] constexpr std::int32_t* end() noexcept {
+        return std::next(begin(), countAsOffset());
+    }
+    [[nodiscard]] constexpr const std::int32_t* end() const noexcept {
         return std::next(begin(), countAsOffset());
     }
 
     // The start of the block, as begin() gives it; with size(), what
     // std::span and other views of contiguous storage take.
-    [[nodiscard]] std::int32_t* data() noexcept { return elements.get(); }
-    [[nodiscard]] const std::int32_t* data() const noexcept { return elements.get(); }
+    [[nodiscard]] constexpr std::int32_t* data() noexcept { return elements; }
+    [[nodiscard]] constexpr const std::int32_t* data() const noexcept { return elements; }
 
     // Number of values appended so far, as the standard containers count.
-    [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(count); }
+    [[nodiscard]] constexpr std::size_t size() const noexcept {
+        return static_cast<std::size_t>(count);
+    }
 
     // Number of values appended so far.
-    [[nodiscard]] std::int32_t getCount() const noexcept {
+    [[nodiscard]] constexpr std::int32_t getCount() const noexcept {
         return static_cast<std::int32_t>(count);
     }
 
     // The capacity given at construction (0 once the list was moved from).
-    [[nodiscard]] std::int32_t getCapacity() const noexcept {
+    [[nodiscard]] constexpr std::int32_t getCapacity() const noexcept {
         return static_cast<std::int32_t>(capacity);
     }
 
 private:
-    // The broken limits, each as the line a failed check writes.
+    // Each failure as the line it writes before the program aborts.
     static constexpr const char* fullList = "IntList: add on a full list\n";
     static constexpr const char* outsideStorage = "IntList: position outside the storage\n";
+    static constexpr const char* negativeCapacity = "IntList: negative capacity\n";
+    static constexpr const char* noStorage = "IntList: no storage for the capacity\n";
 
-    // Storage for `size` elements, left unwritten. No block has a negative
-    // size, so asking for one is an allocation that can't be had.
-    static std::unique_ptr<std::int32_t[]> allocate(std::int32_t size) {
+    // Storage for `size` elements, left unwritten (default-initialised: the
+    // block is not cleared). No block has a negative size.
+    INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t* allocate(
+        std::int32_t size) {
+#ifdef __cpp_exceptions
         if (size < 0) {
             throw std::bad_array_new_length();
         }
-        // Default-initialised on purpose: the block is not cleared. (Written as a
-        // plain new[] because make_unique_for_overwrite is missing from libc++
-        // before LLVM 16.)
-        return std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(size)]);
+        return new std::int32_t[static_cast<std::size_t>(size)];
+#else
+        if (size < 0) {
+            stop(negativeCapacity);
+        }
+        // Without exceptions a failing plain new ends the program in the
+        // runtime's own way; the non-throwing form lets the list say why.
+#if defined(__GNUC__) && !defined(__clang__)
+        // g++ does not evaluate the non-throwing form as a constant.
+        if (std::is_constant_evaluated()) {
+            return new std::int32_t[static_cast<std::size_t>(size)];
+        }
+#endif
+        std::int32_t* const block = new (std::nothrow) std::int32_t[static_cast<std::size_t>(size)];
+        if (block == nullptr) {
+            stop(noStorage);
+        }
+        return block;
+#endif
     }
 
     // The one place each limit is checked; with the checks off it is gone.
-    static void check(bool holds, const char* brokenLine) noexcept {
+    // In constant evaluation a failed check reaches stop(), which can't be
+    // evaluated there, so the compiler rejects the call.
+    INT_LIST_CHECKS_TAG static constexpr void check(bool holds, const char* brokenLine) noexcept {
         if constexpr (INT_LIST_CHECKED) {
             if (!holds) [[unlikely]] {
-                brokenLimit(brokenLine);
+                stop(brokenLine);
             }
         }
     }
 
-    // Out of line and cold, so that a checked call keeps its fast path short.
+    // Writes the line and aborts. Out of line and cold, so that a checked call
+    // keeps its fast path short.
     // clang-format off
 #if defined(__GNUC__) || defined(__clang__)
     [[gnu::cold, gnu::noinline]]
 #endif
-    [[noreturn]] static void brokenLimit(const char* line) noexcept {
+    [[noreturn]] static void stop(const char* line) noexcept {
         // clang-format on
         static_cast<void>(std::fputs(line, stderr));
         std::abort();
     }
 
-    // 0 <= position < capacity. Since count <= capacity, a position below the
-    // count passes without the second compare; a loop that runs up to
-    // getCount() has shown that already, so there the compiler drops the check.
-    [[nodiscard]] bool inStorage(std::int32_t position) const noexcept {
+    // 0 <= position < capacity, written so that a loop up to getCount(),
+    // which has shown position < count <= capacity, needs no compare of its own.
+    [[nodiscard]] constexpr bool inStorage(std::int32_t position) const noexcept {
         return 0 <= position && (position < static_cast<std::int32_t>(count) ||
                                  position < static_cast<std::int32_t>(capacity));
     }
 
-    // The element at a checked position of the block. The block is taken
-    // bare, before the check, so that a loop keeps its address in a register;
-    // unique_ptr's operator[] would also add a null test of its own under
-    // _GLIBCXX_ASSERTIONS.
-    template <class Element>
-    [[nodiscard]] static Element& at(Element* block, std::int32_t position) noexcept {
+    // The element at a checked position of the block.
+    [[nodiscard]] static constexpr std::int32_t& at(std::int32_t* block,
+                                                    std::int32_t position) noexcept {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
+        return block[position];
+    }
+    [[nodiscard]] static constexpr const std::int32_t& at(const std::int32_t* block,
+                                                          std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
         return block[position];
     }
 
-    [[nodiscard]] std::ptrdiff_t countAsOffset() const noexcept {
+    [[nodiscard]] constexpr std::ptrdiff_t countAsOffset() const noexcept {
         return static_cast<std::ptrdiff_t>(count);
     }
 
-    // count and capacity are 32-bit integers, each held in an enumeration of
-    // its own. An element store writes an int32_t, which by the aliasing rules
-    // can't change an object of another type, so the compiler may keep both in
-    // registers across a run of appends and checks instead of reloading them
-    // after every element; that also lets it vectorise the loop.
+    // count and capacity each in an enumeration of its own, for speed: a store
+    // of an int32_t element can't alias them (docs/performance.md).
     enum class Count : std::int32_t {};
     enum class Capacity : std::int32_t {};
 
     Count count{0};
     Capacity capacity;
-    std::unique_ptr<std::int32_t[]> elements;
+    // The owning pointer to the block of `capacity` elements: a plain pointer,
+    // so that the list works in constant evaluation in C++20, and freed only
+    // by the destructor and move assignment.
+    std::int32_t* elements;
 };
+
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
+#undef INT_LIST_CHECKS_TAG
+#undef INT_LIST_ALLOCATION_TAG
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif  // INT_LIST_HPP

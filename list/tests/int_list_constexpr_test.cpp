@@ -1,0 +1,139 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
+// SPDX-License-Identifier: MIT
+// The list in constant evaluation, checked at compile time: every case here
+// is a static_assert, so a fault fails the build of each mode's suite.
+//
+// A constant evaluation may not read an unwritten element, leave the bounds
+// of an allocation, leak one or free one twice: the compiler rejects each of
+// these outright, checked build or not. So each fault below is stated as a
+// call that must not evaluate, beside its twin inside the limits that must.
+#include <int_list/int_list.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+// Whether run() can be evaluated as a constant. A call that can't makes the
+// template argument ill-formed, which the requires-expression turns into false.
+template <auto run>
+constexpr bool evaluates = requires {
+    typename std::bool_constant<(run(), true)>;
+};
+
+// Appends first, first + 1, ... up to the capacity.
+constexpr IntList filled(std::int32_t capacity, std::int32_t first) {
+    IntList list(capacity);
+    for (std::int32_t value = first; value < first + capacity; ++value) {
+        list.add(value);
+    }
+    return list;
+}
+
+constexpr std::int32_t sum(const IntList& list) {
+    std::int32_t total = 0;
+    for (const std::int32_t value : list) {
+        total += value;
+    }
+    return total;
+}
+
+// Construction, add, both accessors, the range and the counts.
+static_assert([] {
+    IntList list(3);
+    list.add(10);
+    list.add(20);
+    list.getElement(0) += 1;
+    list[1] += 2;
+    const IntList& readOnly = list;
+    return list.getCount() == 2 && list.getCapacity() == 3 && list.size() == 2 &&
+           readOnly[0] == 11 && readOnly.getElement(1) == 22 && list.data() == list.begin() &&
+           list.end() - list.begin() == 2 && sum(list) == 33;
+}());
+
+// A list of capacity 0 is made and destroyed; a full list keeps its values.
+static_assert(IntList(0).getCount() == 0);
+static_assert(sum(filled(4, 1)) == 10);
+
+// The moves hand the block over and empty the source; a self-move keeps the
+// list. Each ends with every block freed exactly once, or it would not evaluate.
+static_assert([] {
+    IntList source = filled(2, 5);
+    IntList moved(std::move(source));
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state
+    // is under test
+    return source.getCount() == 0 && source.getCapacity() == 0 && source.data() == nullptr &&
+           sum(moved) == 11;
+}());
+static_assert([] {
+    IntList target = filled(3, 1);
+    IntList source = filled(2, 5);
+    target = std::move(source);
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state
+    // is under test
+    return source.data() == nullptr && target.getCapacity() == 2 && sum(target) == 11;
+}());
+static_assert([] {
+    IntList list = filled(2, 5);
+    IntList& alias = list;
+    list = std::move(alias);
+    return list.getCapacity() == 2 && sum(list) == 11;
+}());
+
+// The checker itself: it accepts what is sound and rejects a leak and a
+// double free, the two faults that the moves and the destructor could make.
+constexpr auto freedOnce = [] { delete new IntList(1); };
+constexpr auto leaked = [] { static_cast<void>(new IntList(1)); };
+constexpr auto freedTwice = [] {
+    IntList list(1);
+    std::destroy_at(&list);  // and again when list leaves its scope
+};
+static_assert(evaluates<freedOnce>);
+static_assert(!evaluates<leaked>, "a block never freed is rejected");
+static_assert(!evaluates<freedTwice>, "a block freed twice is rejected");
+
+// An append to a full list, and the last append that fits.
+constexpr auto appendLast = [] { IntList(1).add(1); };
+constexpr auto appendToFull = [] { filled(1, 1).add(2); };
+constexpr auto appendToEmpty = [] { IntList(0).add(1); };
+static_assert(evaluates<appendLast>);
+static_assert(!evaluates<appendToFull>, "an append to a full list is rejected");
+static_assert(!evaluates<appendToEmpty>, "an append to capacity 0 is rejected");
+
+// Positions outside [0, capacity), through each accessor, against the last
+// position inside.
+constexpr auto lastPosition = [] { return filled(2, 1)[1] + filled(2, 1).getElement(1); };
+constexpr auto indexAtCapacity = [] { return filled(2, 1)[2]; };
+constexpr auto indexBelowZero = [] { return filled(2, 1)[-1]; };
+constexpr auto getElementAtCapacity = [] { return filled(2, 1).getElement(2); };
+constexpr auto getElementBelowZero = [] { return filled(2, 1).getElement(-1); };
+constexpr auto writeAtCapacity = [] { IntList(2)[2] = 1; };
+static_assert(evaluates<lastPosition>);
+static_assert(!evaluates<indexAtCapacity>, "[capacity] is rejected");
+static_assert(!evaluates<indexBelowZero>, "[-1] is rejected");
+static_assert(!evaluates<getElementAtCapacity>, "getElement(capacity) is rejected");
+static_assert(!evaluates<getElementBelowZero>, "getElement(-1) is rejected");
+static_assert(!evaluates<writeAtCapacity>, "a write at capacity is rejected");
+
+// A read of a position inside the storage that was never written: no run-time
+// check can see this one.
+constexpr auto readWritten = [] {
+    IntList list(2);
+    list[1] = 7;
+    return list[1];
+};
+constexpr auto readUnwritten = [] {
+    IntList list(2);
+    list.add(1);
+    return list[1];
+};
+static_assert(evaluates<readWritten>);
+static_assert(!evaluates<readUnwritten>, "a read of an unwritten position is rejected");
+
+// A negative capacity: no list can be made.
+constexpr auto negativeCapacity = [] { return IntList(-1).getCapacity(); };
+static_assert(!evaluates<negativeCapacity>, "a negative capacity is rejected");
+
+}  // namespace

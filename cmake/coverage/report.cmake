@@ -32,10 +32,13 @@ if(NOT status EQUAL 0 OR NOT warnings STREQUAL "")
 endif()
 
 # Each function's forms, as "name hash" records; a name twice is a function
-# in two forms. Only C++ functions (mangled names) are compared: those are
-# what headers share between programs. An entry point such as main, which
-# several programs define, each in a file of its own, llvm-cov tells apart
-# by its file.
+# in two forms. Only the product's C++ functions (mangled names) are
+# compared: those with external linkage, which headers share between
+# programs, and the local ones of the product's files, named after their file.
+# A test file's local functions are not reported on, and the suite's variants
+# may compile them differently (GoogleTest's macros without exceptions). An
+# entry point such as main, which several programs define, each in a file of
+# its own, llvm-cov tells apart by its file.
 execute_process(COMMAND ${PROFDATA} show --all-functions ${merged}
   RESULT_VARIABLE status OUTPUT_VARIABLE listing)
 if(NOT status EQUAL 0)
@@ -44,7 +47,14 @@ endif()
 string(REGEX MATCHALL "\n  [^ \n][^\n]*:\n    Hash: 0x[0-9a-f]+" forms "${listing}")
 list(TRANSFORM forms REPLACE "^\n  ([^\n]*):\n    Hash: (0x[0-9a-f]+)$" "\\1 \\2")
 list(REMOVE_DUPLICATES forms)
-list(FILTER forms INCLUDE REGEX "(^|:)_Z")
+set(product_files "")
+foreach(source IN LISTS sources)
+  get_filename_component(file_name ${source} NAME)
+  string(REPLACE "." "\\." file_name ${file_name})
+  list(APPEND product_files ${file_name})
+endforeach()
+list(JOIN product_files "|" product_files)
+list(FILTER forms INCLUDE REGEX "^(([^ :]*/)?(${product_files}):)?_Z")
 list(TRANSFORM forms REPLACE " 0x[0-9a-f]+$" "" OUTPUT_VARIABLE names)
 set(seen "")
 set(twice "")

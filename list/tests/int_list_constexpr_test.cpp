@@ -53,6 +53,20 @@ static_assert([] {
            list.end() - list.begin() == 2 && sum(list) == 33;
 }());
 
+// The README's example.
+constexpr int sumOfSquares(int n) {
+    IntList list(n);
+    for (int value = 1; value <= n; ++value) {
+        list.add(value * value);
+    }
+    int sum = 0;
+    for (const int value : list) {
+        sum += value;
+    }
+    return sum;
+}
+static_assert(sumOfSquares(3) == 14);
+
 // A list of capacity 0 is made and destroyed; a full list keeps its values.
 static_assert(IntList(0).getCount() == 0);
 static_assert(sum(filled(4, 1)) == 10);
@@ -61,18 +75,19 @@ static_assert(sum(filled(4, 1)) == 10);
 // list. Each ends with every block freed exactly once, or it would not evaluate.
 static_assert([] {
     IntList source = filled(2, 5);
-    IntList moved(std::move(source));
-    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state
-    // is under test
+    const IntList moved(std::move(source));
+    // The moved-from state is under test here.
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     return source.getCount() == 0 && source.getCapacity() == 0 && source.data() == nullptr &&
            sum(moved) == 11;
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
 }());
 static_assert([] {
     IntList target = filled(3, 1);
     IntList source = filled(2, 5);
     target = std::move(source);
-    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move): the moved-from state
-    // is under test
+    // The moved-from state is under test here.
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     return source.data() == nullptr && target.getCapacity() == 2 && sum(target) == 11;
 }());
 static_assert([] {

@@ -155,6 +155,7 @@ std::int32_t unseen(std::int32_t value) {
 // Makes a list of the capacity and lets its block escape through a volatile,
 // so that the allocation is real: an optimiser may drop one that nothing
 // observes, and with it the failure under test.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the escape itself
 const std::int32_t* volatile escapedBlock = nullptr;
 [[maybe_unused]] void makeAndEscape(std::int32_t capacity) {
     const IntList list(unseen(capacity));

@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <utility>
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage): the release and the mode are
-// read by #if, so they are macros.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum):
+// the release and the mode are read by #if, so they are macros.
 
 // This release of the list.
 #define INT_LIST_VERSION_MAJOR 1
@@ -45,7 +45,8 @@
 // standard library's own checks are on: _GLIBCXX_ASSERTIONS, a libc++
 // hardening mode other than none, or _LIBCPP_ENABLE_ASSERTIONS=1 (libc++
 // before 18). The headers above bring in the library's configuration, which
-// defines those of its macros that it sets by default.
+// defines those of its macros that it sets by default. The README says what
+// the checks cost.
 #ifndef NDEBUG
 #define INT_LIST_CHECKED 1
 #elif defined(INT_LIST_HARDENED)
@@ -92,7 +93,7 @@
 #endif
 #endif
 #endif
-// NOLINTEND(cppcoreguidelines-macro-usage)
+// NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any
@@ -281,7 +282,8 @@ private:
                                  position < static_cast<std::int32_t>(capacity));
     }
 
-    // The element at a checked position of the block.
+    // The element at a checked position of the block. Each caller loads the
+    // block before its check, for speed (docs/performance.md).
     [[nodiscard]] static constexpr std::int32_t& at(std::int32_t* block,
                                                     std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers

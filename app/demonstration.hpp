@@ -15,7 +15,8 @@
 // where <reason> is the system's text for the error the first failed write
 // left in errno; without one (a stream that is not a file) the line ends
 // after "standard output". A failed or absent read of `input` is not an error.
-// Throws std::bad_alloc when the list's storage can't be had, before any output.
+// When the list's storage can't be had, before any output, this throws
+// std::bad_alloc, or with exceptions off the list stops the program.
 int runDemonstration(std::istream& input, std::ostream& output, std::ostream& errors);
 
 #endif  // INT_LIST_DEMONSTRATION_HPP

@@ -1,22 +1,43 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
-# wine writes a note to standard error while it creates a new prefix. Create
-# the build tree's prefix here, once, so that no test run ever sees that note.
-if(NOT CMAKE_CROSSCOMPILING OR NOT WIN32 OR NOT CMAKE_CROSSCOMPILING_EMULATOR
-   OR EXISTS ${CMAKE_BINARY_DIR}/wine/system.reg)
+# The Windows tests run under wine, in a prefix of the build tree's own.
+if(NOT CMAKE_CROSSCOMPILING OR NOT WIN32 OR NOT CMAKE_CROSSCOMPILING_EMULATOR)
   return()
 endif()
-message(STATUS "Creating the wine prefix ${CMAKE_BINARY_DIR}/wine")
-execute_process(
-  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE log
-  ERROR_VARIABLE log)
-# wineboot returns before its server has finished writing the prefix.
 find_program(INT_LIST_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine)
-if(INT_LIST_WINESERVER)
-  execute_process(COMMAND env WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${INT_LIST_WINESERVER} -w)
+
+# wine writes a note to standard error while it creates a new prefix. Create
+# the prefix here, once, so that no test run ever sees that note.
+if(NOT EXISTS ${CMAKE_BINARY_DIR}/wine/system.reg)
+  message(STATUS "Creating the wine prefix ${CMAKE_BINARY_DIR}/wine")
+  execute_process(
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE log
+    ERROR_VARIABLE log)
+  # wineboot returns before its server has finished writing the prefix.
+  if(INT_LIST_WINESERVER)
+    execute_process(COMMAND env WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${INT_LIST_WINESERVER} -w)
+  endif()
+  if(NOT status EQUAL 0 OR NOT EXISTS ${CMAKE_BINARY_DIR}/wine/system.reg)
+    message(FATAL_ERROR "Could not create the wine prefix:\n${log}")
+  endif()
 endif()
-if(NOT status EQUAL 0 OR NOT EXISTS ${CMAKE_BINARY_DIR}/wine/system.reg)
-  message(FATAL_ERROR "Could not create the wine prefix:\n${log}")
+
+# One wine session for a whole test run. A wine program starts its server on
+# demand, and that server exits as soon as no program of its prefix runs; with
+# tests starting and ending side by side, a test that starts just as the
+# server exits fails at once, with "recvmsg: Connection reset by peer" (which
+# WINEDEBUG=-all hides). So ctest starts a persistent server first, and the
+# prefix's services with it, their standard streams on /dev/null (started by
+# a test, they would hold its output open for as long as the server lives),
+# and stops both after the last test.
+if(INT_LIST_WINESERVER AND INT_LIST_WINE)
+  set(session "\"${CMAKE_COMMAND}\" \"-DPREFIX=${CMAKE_BINARY_DIR}/wine\"
+    \"-DWINESERVER=${INT_LIST_WINESERVER}\" \"-DWINE=${INT_LIST_WINE}\"")
+  string(REPLACE "\n    " " " session "${session}")
+  set(script "\"${PROJECT_SOURCE_DIR}/cmake/wine_session.cmake\"")
+  file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
+    "set(CTEST_CUSTOM_PRE_TEST [==[${session} -DACTION=start -P ${script}]==])\n"
+    "set(CTEST_CUSTOM_POST_TEST [==[${session} -DACTION=stop -P ${script}]==])\n")
 endif()

@@ -8,6 +8,8 @@
 cmake_minimum_required(VERSION 3.25)
 set(quiet INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
 if(ACTION STREQUAL "start")
+  # A session that an interrupted run left behind goes first.
+  execute_process(COMMAND env WINEPREFIX=${PREFIX} ${WINESERVER} --kill ${quiet})
   execute_process(COMMAND env WINEPREFIX=${PREFIX} ${WINESERVER} --persistent
     ${quiet} RESULT_VARIABLE status)
   if(status EQUAL 0)

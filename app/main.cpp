@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
-#include <csignal>
 #include <iostream>
+// WASI has no signals: its C library refuses <signal.h> unless they are emulated.
+#ifndef __wasi__
+#include <csignal>
+#endif
 
 #include "demonstration.hpp"
 

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
-// The address-space limit of the allocation-failure tests, where POSIX has one.
-#if __has_include(<sys/resource.h>)
+// The address-space limit of the allocation-failure tests, where POSIX has
+// one. (WASI's C library has the header but refuses it: it has no processes.)
+#if __has_include(<sys/resource.h>) && !defined(__wasi__)
 #include <sys/resource.h>
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -110,7 +112,7 @@ TEST(IntList, AppendWritesAtCount) {
 
 TEST(IntList, AppendFillsEveryPositionUpToCapacity) {
     IntList list(4);
-    for (const std::int32_t value : {INT32_MIN, -1, 0, INT32_MAX}) {
+    for (const std::int32_t value : std::array<std::int32_t, 4>{INT32_MIN, -1, 0, INT32_MAX}) {
         list.add(value);
     }
     EXPECT_EQ(list.getCount(), list.getCapacity());
@@ -168,7 +170,7 @@ constexpr bool addresses32 = sizeof(void*) == 4;
 
 #if INT_LIST_EXPECTED_EXCEPTIONS
 TEST(IntList, NegativeCapacityFailsWithBadAlloc) {
-    for (const std::int32_t capacity : {-1, INT32_MIN}) {
+    for (const std::int32_t capacity : std::array<std::int32_t, 2>{-1, INT32_MIN}) {
         EXPECT_THROW(makeAndEscape(capacity), std::bad_alloc) << "capacity " << capacity;
     }
 }
@@ -384,7 +386,7 @@ struct Failure {
 // Without exceptions a list that can't have its storage stops the program,
 // in every mode: no list may exist then.
 TEST(IntListDeathTest, NegativeCapacityAbortsWithItsLine) {
-    for (const std::int32_t capacity : {-1, INT32_MIN}) {
+    for (const std::int32_t capacity : std::array<std::int32_t, 2>{-1, INT32_MIN}) {
         EXPECT_EXIT(makeAndEscape(capacity), endedByAbort, onlyLine("IntList: negative capacity"))
             << "capacity " << capacity;
     }

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 
 #if defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
+#include <csignal>
 
 // A stop ends the program by abort(): SIGABRT, with no exit handlers run.
 // Windows has no signals; its abort() ends the process with status 3.

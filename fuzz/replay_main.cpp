@@ -6,50 +6,158 @@
 // A failing input ends the program from inside the target, as under the fuzzer.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <span>
+#include <string>
 #include <vector>
+#include <version>
+
+#ifdef __cpp_lib_filesystem
+#include <filesystem>
+#include <system_error>
+#else
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 // The target's entry point, named as libFuzzer requires.
 // NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-int main(int argc, char** argv) {
-    const std::span arguments(argv, static_cast<std::size_t>(argc));
-    std::vector<std::filesystem::path> inputs;
-    for (const char* argument : arguments.subspan(1)) {
-        const std::filesystem::path path(argument);
-        if (std::filesystem::is_directory(path)) {
-            for (const auto& entry : std::filesystem::directory_iterator(path)) {
-                if (entry.is_regular_file()) {
-                    inputs.push_back(entry.path());
-                }
-            }
-        } else {
-            inputs.push_back(path);
+namespace {
+
+enum class Kind : std::uint8_t { file, folder, other };
+
+// What a path names, and the folder's regular files; why holds the reason for
+// a failure. With std::filesystem where the standard library has it, through
+// POSIX elsewhere (libc++ for WASI is built without it).
+#ifdef __cpp_lib_filesystem
+Kind kindOf(const std::string& path, std::string& why) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    why = error ? error.message() : "";
+    if (std::filesystem::is_regular_file(status)) {
+        return Kind::file;
+    }
+    return std::filesystem::is_directory(status) ? Kind::folder : Kind::other;
+}
+
+bool listFolder(const std::string& folder, std::vector<std::string>& files, std::string& why) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        if (entries->is_regular_file(error)) {
+            files.push_back(entries->path().string());
         }
     }
-    // The classic algorithm: libc++ before LLVM 15 has no ranges algorithms.
-    std::sort(inputs.begin(), inputs.end());  // NOLINT(modernize-use-ranges)
-    if (inputs.empty()) {
+    why = error.message();
+    return !error;
+}
+#else
+Kind kindOf(const std::string& path, std::string& why) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        why = std::strerror(errno);
+        return Kind::other;
+    }
+    if (S_ISREG(status.st_mode)) {
+        return Kind::file;
+    }
+    return S_ISDIR(status.st_mode) ? Kind::folder : Kind::other;
+}
+
+bool listFolder(const std::string& folder, std::vector<std::string>& files, std::string& why) {
+    DIR* const entries = opendir(folder.c_str());
+    if (entries == nullptr) {
+        why = std::strerror(errno);
+        return false;
+    }
+    while (const dirent* const entry = readdir(entries)) {
+        const std::string path = folder + "/" + entry->d_name;
+        if (std::string ignored; kindOf(path, ignored) == Kind::file) {
+            files.push_back(path);
+        }
+    }
+    closedir(entries);
+    return true;
+}
+#endif
+
+// The inputs an argument names: the file itself, or the regular files inside
+// the folder. A folder that can't be listed, or holds no input, and anything
+// that is neither a file nor a folder, is an error: a replay that tested
+// nothing must not pass.
+bool collect(const std::string& path, std::vector<std::string>& inputs) {
+    std::string why;
+    const Kind kind = kindOf(path, why);
+    if (kind == Kind::file) {
+        inputs.push_back(path);
+        return true;
+    }
+    if (kind != Kind::folder) {
+        std::cerr << "not a file or folder: \"" << path << "\""
+                  << (why.empty() ? "" : " (" + why + ")") << '\n';
+        return false;
+    }
+    const std::size_t before = inputs.size();
+    if (!listFolder(path, inputs, why)) {
+        std::cerr << "could not list \"" << path << "\": " << why << '\n';
+        return false;
+    }
+    if (inputs.size() == before) {
+        std::cerr << "no inputs in \"" << path << "\"\n";
+        return false;
+    }
+    return true;
+}
+
+// The bytes of a file; false when it can't be read whole.
+bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::FILE* const file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::array<std::uint8_t, 4096> buffer{};
+    while (std::feof(file) == 0 && std::ferror(file) == 0) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        bytes.insert(bytes.end(), buffer.begin(),
+                     std::next(buffer.begin(), static_cast<std::ptrdiff_t>(got)));
+    }
+    const bool whole = std::ferror(file) == 0;
+    return std::fclose(file) == 0 && whole;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    if (arguments.size() < 2) {
         std::cerr << "usage: " << (arguments.empty() ? "replay" : arguments.front())
                   << " corpus-folder-or-file...\n";
         return 2;
     }
-    for (const std::filesystem::path& input : inputs) {
-        std::ifstream file(input, std::ios::binary);
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(file),
-                                      std::istreambuf_iterator<char>()};
-        if (!file.eof() && file.fail()) {
-            std::cerr << "could not read " << input << '\n';
+    std::vector<std::string> inputs;
+    for (const char* argument : arguments.subspan(1)) {
+        if (!collect(argument, inputs)) {
             return 2;
         }
-        std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+    }
+    // The classic algorithm: libc++ before LLVM 15 has no ranges algorithms.
+    std::sort(inputs.begin(), inputs.end());  // NOLINT(modernize-use-ranges)
+    for (const std::string& input : inputs) {
+        std::vector<std::uint8_t> data;
+        if (!readFile(input, data)) {
+            std::cerr << "could not read \"" << input << "\"\n";
+            return 2;
+        }
         LLVMFuzzerTestOneInput(data.data(), data.size());
     }
     std::cout << inputs.size() << " inputs replayed\n";

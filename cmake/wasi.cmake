@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
+# SPDX-License-Identifier: MIT
+# Cross build for WebAssembly with WASI (wasm32-wasi): Debian's clang 19,
+# wasi-libc, libc++ and lld for wasm32. Exceptions are off, as Debian's
+# libc++abi for wasm32 has no exception runtime. The programs run under node's
+# own WASI (cmake/wasi/run.mjs), so the tests run on this host:
+#   cmake --workflow --preset wasi
+set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/wasi)
+
+set(CMAKE_C_COMPILER clang-19)
+set(CMAKE_CXX_COMPILER clang++-19)
+set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+# node 20 itself crashes as it exits (SIGSEGV) once a WASI program's memory
+# has grown past about 32 MiB. Programs start with 128 MiB, which the largest
+# test (a 64 MiB list) fits, so that they never grow that far.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--initial-memory=134217728)
+
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# node 20 warns that its WASI is experimental, on standard error, where the
+# tests read only what the program writes.
+find_program(INT_LIST_NODE node)
+if(INT_LIST_NODE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${INT_LIST_NODE} --no-warnings ${CMAKE_CURRENT_LIST_DIR}/wasi/run.mjs)
+endif()

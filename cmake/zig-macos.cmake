@@ -6,7 +6,7 @@
 # Nothing here runs macOS programs: the build compiles and links only.
 #
 # zig comes from the npm registry at the version locked in cmake/zig/, into
-# build/tools/zig (see the README); INT_LIST_ZIG_DIR names another such folder.
+# build/tools/zig (CONTRIBUTING.md says how); INT_LIST_ZIG_DIR names another such folder.
 set(CMAKE_SYSTEM_NAME Darwin)
 
 set(INT_LIST_ZIG_DIR ${CMAKE_CURRENT_LIST_DIR}/../build/tools/zig CACHE PATH

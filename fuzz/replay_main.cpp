@@ -17,15 +17,17 @@
 #include <vector>
 #include <version>
 
-#ifdef __cpp_lib_filesystem
+#if defined(__cpp_lib_filesystem) && !defined(INT_LIST_REPLAY_WITHOUT_FILESYSTEM)
 #include <filesystem>
 #include <system_error>
 #else
 #include <cerrno>
 #include <cstring>
 
-#include <dirent.h>
 #include <sys/stat.h>
+#ifndef INT_LIST_REPLAY_WITHOUT_FILESYSTEM
+#include <dirent.h>
+#endif
 #endif
 
 // The target's entry point, named as libFuzzer requires.
@@ -38,8 +40,11 @@ enum class Kind : std::uint8_t { file, folder, other };
 
 // What a path names, and the folder's regular files; why holds the reason for
 // a failure. With std::filesystem where the standard library has it, through
-// POSIX elsewhere (libc++ for WASI is built without it).
-#ifdef __cpp_lib_filesystem
+// POSIX elsewhere (libc++ for WASI is built without it). Where the build says
+// the target has no file system to speak of (INT_LIST_REPLAY_WITHOUT_FILESYSTEM:
+// a bare board, reading the host's files through semihosting), inputs are
+// named one by one.
+#if defined(__cpp_lib_filesystem) && !defined(INT_LIST_REPLAY_WITHOUT_FILESYSTEM)
 Kind kindOf(const std::string& path, std::string& why) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -62,18 +67,28 @@ bool listFolder(const std::string& folder, std::vector<std::string>& files, std:
     return !error;
 }
 #else
+// A bare board's C library, through semihosting, may tell a file from a folder
+// by nothing but whether it opens.
 Kind kindOf(const std::string& path, std::string& why) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0) {
-        why = std::strerror(errno);
-        return Kind::other;
+    if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return Kind::folder;
     }
-    if (S_ISREG(status.st_mode)) {
+    if (std::FILE* const file = std::fopen(path.c_str(), "rb")) {
+        static_cast<void>(std::fclose(file));
         return Kind::file;
     }
-    return S_ISDIR(status.st_mode) ? Kind::folder : Kind::other;
+    why = std::strerror(errno);
+    return Kind::other;
 }
 
+#ifdef INT_LIST_REPLAY_WITHOUT_FILESYSTEM
+bool listFolder(const std::string& /*folder*/, std::vector<std::string>& /*files*/,
+                std::string& why) {
+    why = "this target's C library can't list a folder: name each input";
+    return false;
+}
+#else
 bool listFolder(const std::string& folder, std::vector<std::string>& files, std::string& why) {
     DIR* const entries = opendir(folder.c_str());
     if (entries == nullptr) {
@@ -89,6 +104,7 @@ bool listFolder(const std::string& folder, std::vector<std::string>& files, std:
     closedir(entries);
     return true;
 }
+#endif
 #endif
 
 // The inputs an argument names: the file itself, or the regular files inside
@@ -119,19 +135,26 @@ bool collect(const std::string& path, std::vector<std::string>& inputs) {
     return true;
 }
 
-// The bytes of a file; false when it can't be read whole.
+// The bytes of a file; false when it can't be read whole, as many bytes as
+// its length says. (Through semihosting a folder opens like a file, has a
+// length, and reads as nothing.)
 bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::FILE* const file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         return false;
     }
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        length = std::ftell(file);
+    }
+    bool whole = length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
     std::array<std::uint8_t, 4096> buffer{};
-    while (std::feof(file) == 0 && std::ferror(file) == 0) {
+    while (whole && std::feof(file) == 0 && std::ferror(file) == 0) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
         bytes.insert(bytes.end(), buffer.begin(),
                      std::next(buffer.begin(), static_cast<std::ptrdiff_t>(got)));
     }
-    const bool whole = std::ferror(file) == 0;
+    whole = whole && std::ferror(file) == 0 && bytes.size() == static_cast<std::size_t>(length);
     return std::fclose(file) == 0 && whole;
 }
 

@@ -56,11 +56,16 @@ set(INSTALL_GTEST OFF)
 set(gtest_force_shared_crt ON)
 add_subdirectory(${INT_LIST_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 target_link_libraries(int_list_gtest_main INTERFACE gtest_main)
-# WASI has neither dup() nor threads: GoogleTest's capture of the standard
-# streams is left out there, and it runs single-threaded. Nor has it an
-# exception runtime, yet GoogleTest's build asks for exceptions (-fexceptions
-# in its targets' own flags, which a later flag overrides).
-if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+# WASI and a bare-metal board have neither dup() nor threads: GoogleTest's
+# capture of the standard streams is left out there, and it runs
+# single-threaded. Both build without exceptions, yet GoogleTest's build asks
+# for them (-fexceptions in its targets' own flags, which a later flag
+# overrides). newlib on a bare board has no POSIX regular expressions, nor a
+# PATH_MAX limit of its own.
+if(CMAKE_SYSTEM_NAME MATCHES "^(WASI|Generic)$")
   target_compile_definitions(gtest PUBLIC GTEST_HAS_STREAM_REDIRECTION=0 GTEST_HAS_PTHREAD=0)
   set_property(TARGET gtest gtest_main APPEND_STRING PROPERTY COMPILE_FLAGS " -fno-exceptions")
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Generic")
+  target_compile_definitions(gtest PUBLIC GTEST_HAS_POSIX_RE=0 _POSIX_PATH_MAX=256)
 endif()

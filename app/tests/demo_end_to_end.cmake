@@ -4,9 +4,17 @@
 # processes of their own (WebAssembly, run by node): started by this script
 # through the build's emulator, given input, its output and status read back.
 #   cmake -DRUN=<emulator and program, "|"-separated> -DTRANSCRIPT=<expected_transcript.hpp>
-#         -DWORK_DIR=... -P demo_end_to_end.cmake
+#         -DWORK_DIR=... [-DFULL_REASON=...] [-DREAD_ONLY_REASON=...] -P demo_end_to_end.cmake
+# The reasons are the target C library's words for a write to /dev/full and to
+# an output open only for reading; by default glibc's.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" run "${RUN}")
+if(NOT DEFINED FULL_REASON)
+  set(FULL_REASON "No space left on device")
+endif()
+if(NOT DEFINED READ_ONLY_REASON)
+  set(READ_ONLY_REASON "Bad file descriptor")
+endif()
 
 # The thirteen lines, from the header the other tests take them from.
 file(READ ${TRANSCRIPT} header)
@@ -40,8 +48,8 @@ while(inputs)
 endwhile()
 
 # Output that can't be written: status 1, and the cause in the system's words.
-set(outputs "full device" "exec \"$@\" >/dev/full" "No space left on device"
-            "output open only for reading" "exec \"$@\" 1</dev/null" "Bad file descriptor")
+set(outputs "full device" "exec \"$@\" >/dev/full" "${FULL_REASON}"
+            "output open only for reading" "exec \"$@\" 1</dev/null" "${READ_ONLY_REASON}")
 while(outputs)
   list(POP_FRONT outputs name redirection cause)
   execute_process(COMMAND sh -c "${redirection}" demo ${run} INPUT_FILE ${WORK_DIR}/number

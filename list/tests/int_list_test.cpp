@@ -187,7 +187,8 @@ TEST(IntList, LargeListThatFitsIsConsistent) {
     if constexpr (!addresses32) {
         GTEST_SKIP() << "a 32-bit target's test of sizes near its address space";
     }
-    const std::int32_t capacity = unseen(std::int32_t{1} << 24);  // 64 MiB
+    // As many elements as the build says the target holds with room to spare.
+    const std::int32_t capacity = unseen(INT_LIST_LARGE_LIST_ELEMENTS);
     IntList list(capacity);
     for (std::int32_t value = 0; value < capacity; ++value) {
         list.add(value);

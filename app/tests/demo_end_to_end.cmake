@@ -47,6 +47,17 @@ while(inputs)
   endif()
 endwhile()
 
+# The wait: with standard input open and nothing typed yet, the program has
+# written its transcript and waits; the number typed 2 seconds later ends it.
+execute_process(
+  COMMAND sh -c "started=$(date +%s); { sleep 2; echo 42; } | \"$@\"; status=$?; \
+[ $(($(date +%s) - started)) -ge 2 ] || { echo 'ended before the number was typed' >&2; exit 9; }; \
+exit $status" wait ${run}
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT output STREQUAL expected OR NOT errors STREQUAL "" OR NOT status STREQUAL "0")
+  string(APPEND failures "waiting for a number: status ${status}, output:\n${output}errors:\n${errors}\n")
+endif()
+
 # Output that can't be written: status 1, and the cause in the system's words.
 set(outputs "full device" "exec \"$@\" >/dev/full" "${FULL_REASON}"
             "output open only for reading" "exec \"$@\" 1</dev/null" "${READ_ONLY_REASON}")
@@ -63,4 +74,4 @@ endwhile()
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()
-message(STATUS "the transcript, the wait and the error line as on Linux, through ${RUN}")
+message(STATUS "the transcript, the wait and the error line, through ${RUN}")

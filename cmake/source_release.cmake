@@ -48,7 +48,8 @@ run(${REUSE} --root ${work}/${name} spdx)
 string(STRIP "${output}" bill)
 string(APPEND bill "\n")
 # reuse names a random document and dates it now: name it by the release
-# and its commit, and date it by the commit.
+# and its commit, and date it by the commit. (By hand: reuse 1.1's spdx takes
+# no option but --output, and honours no SOURCE_DATE_EPOCH.)
 set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 string(TIMESTAMP created "%Y-%m-%dT%H:%M:%SZ" UTC)
 unset(ENV{SOURCE_DATE_EPOCH})

@@ -39,6 +39,8 @@ endif()
 # may compile them differently (GoogleTest's macros without exceptions). An
 # entry point such as main, which several programs define, each in a file of
 # its own, llvm-cov tells apart by its file.
+# Read from the text listing: llvm-profdata 19 has no JSON for instrumentation
+# profiles ("JSON output is not supported for instr profiles").
 execute_process(COMMAND ${PROFDATA} show --all-functions ${merged}
   RESULT_VARIABLE status OUTPUT_VARIABLE listing)
 if(NOT status EQUAL 0)

@@ -14,10 +14,6 @@ set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_C_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
-# node 20 itself crashes as it exits (SIGSEGV) once a WASI program's memory
-# has grown past about 32 MiB. Programs start with 128 MiB, which the largest
-# test (a 64 MiB list) fits, so that they never grow that far.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,--initial-memory=134217728)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
@@ -25,8 +21,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # node 20 warns that its WASI is experimental, on standard error, where the
-# tests read only what the program writes.
+# tests read only what the program writes. Its concurrent marking makes node
+# itself crash (SIGSEGV) after the program has ended: nearly always once the
+# program's memory has grown past about 32 MiB, and about once in 40 runs of a
+# program that touches 64 MiB without growing; marking on the main thread
+# never did in 600 runs of each.
 find_program(INT_LIST_NODE node)
 if(INT_LIST_NODE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${INT_LIST_NODE} --no-warnings ${CMAKE_CURRENT_LIST_DIR}/wasi/run.mjs)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${INT_LIST_NODE} --no-warnings --no-concurrent-marking
+      ${CMAKE_CURRENT_LIST_DIR}/wasi/run.mjs)
 endif()

@@ -3,7 +3,8 @@
 // Runs a WASI program (wasm32-wasi, preview 1) under node with this process's
 // standard streams, arguments and exit status, and the host's file system
 // under / (the fuzz replays read their corpus by absolute path).
-//   node --no-warnings run.mjs program.wasm [arguments...]
+//   node --no-warnings --no-concurrent-marking run.mjs program.wasm [arguments...]
+// (node 20's concurrent marking crashes node after large programs: cmake/wasi.cmake)
 import { readFile } from 'node:fs/promises';
 import { WASI } from 'node:wasi';
 

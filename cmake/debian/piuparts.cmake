@@ -3,7 +3,7 @@
 # piuparts on one Debian package: installed, removed and purged in a bare
 # system of this machine's own Debian release, which piuparts makes with
 # debootstrap from the archive this machine's apt is set up to use.
-#   cmake -DPIUPARTS=... -DPACKAGE=<file.deb, or a pattern naming one> -DWORK_DIR=...
+#   cmake -DPIUPARTS=... -DPACKAGE=<file.deb> -DWORK_DIR=...
 #         [-DSAVE_BASE=<file.tgz> | -DBASE=<file.tgz>] -P piuparts.cmake
 # SAVE_BASE keeps the bare system for later runs, BASE starts from one kept.
 # Exits with 77 (skipped), saying why, where it can't run: not as root, no

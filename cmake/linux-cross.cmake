@@ -23,7 +23,7 @@ set(CMAKE_C_COMPILER ${INT_LIST_CROSS_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${INT_LIST_CROSS_TRIPLE}-g++)
 
 # Libraries and headers come from the target's tree only, never the host's;
-# programs that run during the build (qemu, dpkg-deb) come from the host.
+# programs that run during the build (qemu) come from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${INT_LIST_CROSS_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -32,3 +32,34 @@ function(git_checkout result git directory)
     set(${result} OFF PARENT_SCOPE)
   endif()
 endfunction()
+
+# from_last_commit(<git> <dir> <what>): <what> (such as "the source release")
+# is made from the last commit of the checkout <dir>: fails unless <dir> is
+# one, and warns of changes that were not committed, which <what> leaves out.
+function(from_last_commit git directory what)
+  git_checkout(in_checkout ${git} ${directory})
+  if(NOT in_checkout)
+    message(FATAL_ERROR "${directory} is not a git checkout: ${what} is made from the last commit of one")
+  endif()
+  run(${git} -C ${directory} status --porcelain --untracked-files=no)
+  string(STRIP "${output}" changes)
+  if(NOT changes STREQUAL "")
+    message(WARNING "Uncommitted changes are not in ${what}, which is made from the last commit:\n${changes}")
+  endif()
+endfunction()
+
+# skip(<reason>): ends a test script as skipped (ctest's SKIP_RETURN_CODE 77),
+# saying why.
+function(skip reason)
+  get_filename_component(script ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
+  message("${script} skipped: ${reason}")
+  cmake_language(EXIT 77)
+endfunction()
+
+# skip_unless_root(<reason>): skipped unless this runs as root.
+function(skip_unless_root reason)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT uid STREQUAL "0")
+    skip("${reason}")
+  endif()
+endfunction()

@@ -8,15 +8,9 @@
 # package of the same name installed already, which it would replace.
 cmake_minimum_required(VERSION 3.25)
 
-function(skip reason)
-  message("autopkgtest skipped: ${reason}")
-  cmake_language(EXIT 77)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake)
 
-execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT uid STREQUAL "0")
-  skip("the null runner installs the packages on this machine, which takes root")
-endif()
+skip_unless_root("the null runner installs the packages on this machine, which takes root")
 set(names "")
 foreach(package IN LISTS PACKAGES)
   execute_process(COMMAND dpkg-deb -f ${package} Package

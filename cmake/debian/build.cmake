@@ -12,15 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake)
 
-git_checkout(in_checkout ${GIT} ${SOURCE_DIR})
-if(NOT in_checkout)
-  message(FATAL_ERROR "${SOURCE_DIR} is not a git checkout: the packages are built from a clone of one")
-endif()
-run(${GIT} -C ${SOURCE_DIR} status --porcelain --untracked-files=no)
-string(STRIP "${output}" output)
-if(NOT output STREQUAL "")
-  message(WARNING "Uncommitted changes are not in the packages, which are built from the last commit:\n${output}")
-endif()
+from_last_commit(${GIT} ${SOURCE_DIR} "the Debian packages' build")
 
 # The packages take their version from debian/changelog, which must name
 # this release.

@@ -10,21 +10,15 @@
 # Debian release or archive found, or the archive out of reach.
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake)
+
 file(GLOB package ${PACKAGE})
 list(LENGTH package count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "${PACKAGE} names ${count} packages, not one")
 endif()
 
-function(skip reason)
-  message("piuparts skipped: ${reason}")
-  cmake_language(EXIT 77)
-endfunction()
-
-execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT uid STREQUAL "0")
-  skip("it must run as root, to make and enter its bare system")
-endif()
+skip_unless_root("it must run as root, to make and enter its bare system")
 
 # This machine's release, and the archive apt takes it from: a deb822
 # .sources stanza naming the release among its Suites, or a one-line entry.

@@ -74,7 +74,7 @@ if(INT_LIST_PIUPARTS AND INT_LIST_DEBOOTSTRAP)
       COMMAND ${CMAKE_COMMAND} -DPIUPARTS=${INT_LIST_PIUPARTS} -DPACKAGE=${file}
         -DWORK_DIR=${PROJECT_BINARY_DIR}/piuparts/${package} ${base_option}
         -P ${debian_dir}/piuparts.cmake)
-    set_tests_properties(debian.piuparts.${package} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+    set_tests_properties(debian.piuparts.${package} PROPERTIES SKIP_REGULAR_EXPRESSION ${INT_LIST_SKIPPED} TIMEOUT 900)
   endwhile()
   set_tests_properties(debian.piuparts.libint-list-dev PROPERTIES FIXTURES_SETUP bare_system)
   set_tests_properties(debian.piuparts.int-list-demo PROPERTIES FIXTURES_REQUIRED bare_system)
@@ -88,7 +88,7 @@ if(INT_LIST_AUTOPKGTEST)
     COMMAND ${CMAKE_COMMAND} -DAUTOPKGTEST=${INT_LIST_AUTOPKGTEST}
       "-DPACKAGES=${list_package};${program_package}" -DTREE=${PROJECT_BINARY_DIR}/int-list
       -DWORK_DIR=${PROJECT_BINARY_DIR}/autopkgtest -P ${debian_dir}/autopkgtest.cmake)
-  set_tests_properties(debian.autopkgtest PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+  set_tests_properties(debian.autopkgtest PROPERTIES SKIP_REGULAR_EXPRESSION ${INT_LIST_SKIPPED} TIMEOUT 900)
 endif()
 
 # The same packages, byte for byte, from a second clone elsewhere, built

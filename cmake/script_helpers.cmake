@@ -48,18 +48,19 @@ function(from_last_commit git directory what)
   endif()
 endfunction()
 
-# skip(<reason>): ends a test script as skipped (ctest's SKIP_RETURN_CODE 77),
-# saying why.
-function(skip reason)
-  get_filename_component(script ${CMAKE_SCRIPT_MODE_FILE} NAME_WE)
-  message("${script} skipped: ${reason}")
-  cmake_language(EXIT 77)
-endfunction()
+# skip(<reason>): ends a test script, called where the script itself runs
+# (not inside a function), with the line that the test's
+# SKIP_REGULAR_EXPRESSION, INT_LIST_SKIPPED, marks skipped. (CMake 3.25's
+# scripts can't choose their exit status.)
+macro(skip reason)
+  message("skipped, as it can't run here: ${reason}")
+  return()
+endmacro()
 
-# skip_unless_root(<reason>): skipped unless this runs as root.
-function(skip_unless_root reason)
+# skip_unless_root(<reason>): the same, unless this runs as root.
+macro(skip_unless_root reason)
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT uid STREQUAL "0")
     skip("${reason}")
   endif()
-endfunction()
+endmacro()

@@ -42,5 +42,5 @@ if(BUILD_TESTING AND INT_LIST_SOURCE_RELEASE_TESTS)
       -DWORK_DIR=${PROJECT_BINARY_DIR}/source-unpacked -DVERSION=${PROJECT_VERSION}
       -DRELEASE=${PROJECT_BINARY_DIR}/int_list-${PROJECT_VERSION}.tar.gz -P ${check})
   set_tests_properties(source.reproducible source.builds_and_tests_unpacked PROPERTIES
-    LABELS source TIMEOUT 1800 SKIP_RETURN_CODE 77)
+    LABELS source TIMEOUT 1800 SKIP_REGULAR_EXPRESSION ${INT_LIST_SKIPPED})
 endif()

@@ -3,7 +3,7 @@
 # The source release's tests, run by ctest (cmake/source.cmake):
 #   CHECK=reproducible  makes the release again from two clones of the last
 #                       commit, in folders of different paths, and requires
-#                       both, and RELEASE, to be the same file; 77 (skipped)
+#                       both, and RELEASE, to be the same file; skipped
 #                       outside a git checkout
 #   CHECK=unpacked      unpacks RELEASE and runs the README's two commands
 #                       in it, as a new user would, with git kept from
@@ -21,8 +21,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 if(CHECK STREQUAL "reproducible")
   git_checkout(in_checkout ${GIT} ${SOURCE_DIR})
   if(NOT in_checkout)
-    message("${SOURCE_DIR} is not a git checkout: nothing to clone")
-    cmake_language(EXIT 77)
+    skip("${SOURCE_DIR} is not a git checkout: nothing to clone")
   endif()
   get_filename_component(name ${RELEASE} NAME)
   get_filename_component(release_dir ${RELEASE} DIRECTORY)

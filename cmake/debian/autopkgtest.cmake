@@ -4,7 +4,7 @@
 # installed on this machine, tested from the source tree, and purged after.
 #   cmake -DAUTOPKGTEST=... -DPACKAGES=<a.deb;b.deb> -DTREE=<source tree> -DWORK_DIR=...
 #         -P autopkgtest.cmake
-# Exits with 77 (skipped), saying why, where it can't run: not as root, or a
+# Skipped, saying why, where it can't run: not as root, or a
 # package of the same name installed already, which it would replace.
 cmake_minimum_required(VERSION 3.25)
 

@@ -6,8 +6,8 @@
 #   cmake -DPIUPARTS=... -DPACKAGE=<file.deb> -DWORK_DIR=...
 #         [-DSAVE_BASE=<file.tgz> | -DBASE=<file.tgz>] -P piuparts.cmake
 # SAVE_BASE keeps the bare system for later runs, BASE starts from one kept.
-# Exits with 77 (skipped), saying why, where it can't run: not as root, no
-# Debian release or archive found, or the archive out of reach.
+# Skipped, saying why, where it can't run: not as root, no Debian release or
+# archive found, or the archive out of reach.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake)

@@ -17,7 +17,7 @@ foreach(package IN LISTS PACKAGES)
     OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND dpkg-query -W -f=\${Status} ${name}
     OUTPUT_VARIABLE state ERROR_QUIET)
-  if(state MATCHES "installed")
+  if(state MATCHES " installed$")
     skip("${name} is installed on this machine already")
   endif()
   list(APPEND names ${name})

@@ -30,10 +30,9 @@ add_custom_target(debian_packages
 enable_testing()
 execute_process(COMMAND dpkg --print-architecture
   OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(version ${PROJECT_VERSION})
-set(changes ${PROJECT_BINARY_DIR}/int-list_${version}_${architecture}.changes)
-set(list_package ${PROJECT_BINARY_DIR}/libint-list-dev_${version}_all.deb)
-set(program_package ${PROJECT_BINARY_DIR}/int-list-demo_${version}_${architecture}.deb)
+set(changes ${PROJECT_BINARY_DIR}/int-list_${PROJECT_VERSION}_${architecture}.changes)
+set(list_package ${PROJECT_BINARY_DIR}/libint-list-dev_${PROJECT_VERSION}_all.deb)
+set(program_package ${PROJECT_BINARY_DIR}/int-list-demo_${PROJECT_VERSION}_${architecture}.deb)
 
 # Debian's checker on all that the build made: no error and no warning. The
 # placeholder maintainer's mail host is the one finding that a packager's

@@ -40,4 +40,8 @@ if(INT_LIST_WINESERVER AND INT_LIST_WINE)
   file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
     "set(CTEST_CUSTOM_PRE_TEST [==[${session} -DACTION=start -P ${script}]==])\n"
     "set(CTEST_CUSTOM_POST_TEST [==[${session} -DACTION=stop -P ${script}]==])\n")
+  # Listing a suite's tests starts it under wine too: at build time that is
+  # outside the session, with builds side by side, and meets the same race.
+  # So the tests are listed as ctest starts, once the session runs.
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()

@@ -9,6 +9,8 @@
 // call that must not evaluate, beside its twin inside the limits that must.
 #include <int_list/int_list.hpp>
 
+#include <array>
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -51,6 +53,49 @@ static_assert([] {
     return list.getCount() == 2 && list.getCapacity() == 3 && list.size() == 2 &&
            readOnly[0] == 11 && readOnly.getElement(1) == 22 && list.data() == list.begin() &&
            list.end() - list.begin() == 2 && sum(list) == 33;
+}());
+
+// The const list's block, its reverse range, and what generic code calls.
+static_assert([] {
+    const IntList list = filled(3, 1);
+    const std::int32_t* const block = list.data();
+    return block == list.begin() && block == list.cbegin() && *list.rbegin() == 3 &&
+           *std::prev(list.crend()) == 1 && list.front() == 1 && list.back() == 3 &&
+           !list.empty() && list.max_size() == 3 && list.isFull();
+}());
+
+// Reuse, and the appends that report a full list or take a range.
+static_assert([] {
+    IntList list(4);
+    const std::array<std::int32_t, 3> values{1, 2, 3};
+    list.addRange(values);
+    list.addRange({4});
+    const bool refused = list.tryAdd(5) == nullptr;
+    list.removeLast();
+    std::int32_t* const added = list.tryAdd(6);
+    const bool full = list.isFull() && added == &list[3] && list.back() == 6;
+    list.clear();
+    list.push_back(7);
+    return refused && full && sum(list) == 7 && list.getCapacity() == 4;
+}());
+static_assert([] {
+    IntList list = filled(2, 1);
+    list.clear();
+    list.addRange(filled(2, 5));
+    return sum(list) == 11;
+}());
+
+// Comparison and swap.
+static_assert(filled(3, 1) == filled(3, 1));
+static_assert(filled(2, 1) != filled(3, 1));
+static_assert((filled(2, 1) <=> filled(3, 1)) == std::strong_ordering::less);
+static_assert((filled(2, 2) <=> filled(3, 1)) == std::strong_ordering::greater);
+static_assert([] {
+    IntList left = filled(1, 7);
+    IntList right = filled(2, 1);
+    swap(left, right);
+    left.swap(left);
+    return sum(left) == 3 && sum(right) == 7 && right.getCapacity() == 1;
 }());
 
 // The README's example.
@@ -146,6 +191,42 @@ constexpr auto readUnwritten = [] {
 };
 static_assert(evaluates<readWritten>);
 static_assert(!evaluates<readUnwritten>, "a read of an unwritten position is rejected");
+
+// The new limits: a range past the capacity, and the ends of an empty list.
+constexpr auto rangeThatFits = [] { filled(1, 1).addRange(std::array<std::int32_t, 0>{}); };
+constexpr auto rangePastCapacity = [] { IntList(2).addRange({1, 2, 3}); };
+constexpr auto rangeOntoFull = [] { filled(2, 1).addRange({3}); };
+constexpr auto pushBackToFull = [] { filled(1, 1).push_back(2); };
+constexpr auto removeLastOfOne = [] { filled(1, 1).removeLast(); };
+constexpr auto removeLastOnEmpty = [] { IntList(2).removeLast(); };
+constexpr auto removeLastOnNone = [] { IntList(0).removeLast(); };
+constexpr auto removeLastAfterClear = [] {
+    IntList list = filled(2, 1);
+    list.clear();
+    list.removeLast();
+};
+constexpr auto frontOfEmpty = [] { return IntList(2).front(); };
+constexpr auto backOfEmpty = [] { return IntList(2).back(); };
+constexpr auto constFrontOfNone = [] {
+    const IntList list(0);
+    return list.front();
+};
+constexpr auto constBackOfNone = [] {
+    const IntList list(0);
+    return list.back();
+};
+static_assert(evaluates<rangeThatFits>);
+static_assert(!evaluates<rangePastCapacity>, "addRange past the capacity is rejected");
+static_assert(!evaluates<rangeOntoFull>, "addRange onto a full list is rejected");
+static_assert(!evaluates<pushBackToFull>, "push_back to a full list is rejected");
+static_assert(evaluates<removeLastOfOne>);
+static_assert(!evaluates<removeLastOnEmpty>, "removeLast on an empty list is rejected");
+static_assert(!evaluates<removeLastOnNone>, "removeLast on capacity 0 is rejected");
+static_assert(!evaluates<removeLastAfterClear>, "removeLast after clear is rejected");
+static_assert(!evaluates<frontOfEmpty>, "front of an empty list is rejected");
+static_assert(!evaluates<backOfEmpty>, "back of an empty list is rejected");
+static_assert(!evaluates<constFrontOfNone>, "front of capacity 0 is rejected");
+static_assert(!evaluates<constBackOfNone>, "back of capacity 0 is rejected");
 
 // A negative capacity: no list can be made.
 constexpr auto negativeCapacity = [] { return IntList(-1).getCapacity(); };

@@ -438,6 +438,21 @@ TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
 #if INT_LIST_EXPECTED_CHECKED
 constexpr const char* fullList = "IntList: add on a full list";
 constexpr const char* outside = "IntList: position outside the storage";
+constexpr const char* rangePast = "IntList: addRange past the capacity";
+constexpr const char* removeLastOnEmpty = "IntList: removeLast on an empty list";
+constexpr const char* frontOfEmpty = "IntList: front of an empty list";
+constexpr const char* backOfEmpty = "IntList: back of an empty list";
+
+// A range that reports a size without holding the values: addRange must
+// judge the size it reports, whole, before it reads or writes anything.
+struct ReportedSize {
+    std::uint64_t reported;
+    std::array<std::int32_t, 1> none{};
+    [[nodiscard]] std::uint64_t size() const { return reported; }
+    [[nodiscard]] const std::int32_t* begin() const { return none.data(); }
+    [[nodiscard]] const std::int32_t* end() const { return none.data(); }
+};
+static_assert(int_list::SizedInt32Range<const ReportedSize&>);
 
 // The const view of a list, temporaries included, to reach the const accessors.
 // Each call uses the reference within the full expression that made the list.
@@ -472,6 +487,31 @@ TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
         {"const [-1]", outside, [] { (void)readOnly(IntList(3))[-1]; }},
         {"const [capacity]", outside, [] { (void)readOnly(IntList(3))[3]; }},
         {"any position on capacity 0", outside, [] { (void)IntList(0)[0]; }},
+        {"push_back to a full list", fullList, [] { IntList(0).push_back(1); }},
+        {"addRange past the capacity", rangePast,
+         [] {
+             IntList(2).addRange({1, 2, 3});
+         }},
+        {"addRange onto a full list", rangePast,
+         [] {
+             IntList list(1);
+             list.add(1);
+             list.addRange({2});
+         }},
+        {"addRange of 2^32 + 1 values, 1 when cut to 32 bits", rangePast,
+         [] { IntList(3).addRange(ReportedSize{.reported = (std::uint64_t{1} << 32U) + 1}); }},
+        {"removeLast on capacity 0", removeLastOnEmpty, [] { IntList(0).removeLast(); }},
+        {"removeLast after clear", removeLastOnEmpty,
+         [] {
+             IntList list(2);
+             list.add(1);
+             list.clear();
+             list.removeLast();
+         }},
+        {"front of an empty list", frontOfEmpty, [] { (void)IntList(2).front(); }},
+        {"const front of an empty list", frontOfEmpty, [] { (void)readOnly(IntList(2)).front(); }},
+        {"back of an empty list", backOfEmpty, [] { (void)IntList(2).back(); }},
+        {"const back of an empty list", backOfEmpty, [] { (void)readOnly(IntList(2)).back(); }},
     };
     for (const Failure& broken : cases) {
         EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;

@@ -6,8 +6,10 @@
 #include <int_list/int_list.hpp>
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +17,11 @@
 #include <vector>
 
 // Two lists and a model of each, driven side by side through operations
-// inside the list's contract: appends up to capacity, writes through either
-// accessor, move construction, move assignment (into itself too) and fresh
-// lists. The random-sequence test and the fuzz target drive it, each from its
-// own source of choices: anything with
+// inside the list's contract: appends up to capacity (add, tryAdd, on a full
+// list too, and addRange), writes through either accessor, removeLast, clear,
+// swap, move construction, move assignment (into itself too) and fresh
+// lists; after each, the two lists' comparison must be their values'. The random-sequence test and
+// the fuzz target drive it, each from its own source of choices: anything with
 //   std::uint32_t below(std::uint32_t bound);  // a number in 0 .. bound - 1
 //   std::int32_t value();                      // any value to store
 class ModelledLists {
@@ -50,7 +53,7 @@ public:
         IntList& list = *lists.at(from);
         Model& model = models.at(from);
         const auto capacity = static_cast<std::uint32_t>(model.slots.size());
-        const std::uint32_t operation = choices.below(6);
+        const std::uint32_t operation = choices.below(11);
         if (operation == 0 && model.count < static_cast<std::int32_t>(capacity)) {
             const std::int32_t value = choices.value();
             list.add(value);
@@ -71,19 +74,64 @@ public:
             }
         } else if (operation == 5) {
             renew(from, choices);
+        } else if (operation == 6) {
+            const std::int32_t value = choices.value();
+            std::int32_t* const added = list.tryAdd(value);
+            if (model.count == static_cast<std::int32_t>(capacity)) {
+                fault = added == nullptr ? "" : "tryAdd on a full list gave an element";
+            } else {
+                const auto position = static_cast<std::size_t>(model.count++);
+                model.slots.at(position) = value;
+                fault = added == std::next(list.data(), static_cast<std::ptrdiff_t>(position))
+                            ? ""
+                            : "tryAdd gave another address than the new element's";
+            }
+        } else if (operation == 7) {
+            const std::uint32_t room = capacity - static_cast<std::uint32_t>(model.count);
+            std::vector<std::int32_t> values(choices.below(room + 1));
+            for (std::int32_t& value : values) {
+                value = choices.value();
+            }
+            list.addRange(values);
+            for (const std::int32_t value : values) {
+                model.slots.at(static_cast<std::size_t>(model.count++)) = value;
+            }
+        } else if (operation == 8 && model.count > 0) {
+            list.removeLast();
+            --model.count;
+        } else if (operation == 9) {
+            list.clear();
+            model.count = 0;
+        } else if (operation == 10) {
+            if (choices.below(2) == 0) {
+                lists.at(0)->swap(*lists.at(1));
+            } else {
+                swap(*lists.at(0), *lists.at(1));
+            }
+            std::swap(models.at(0), models.at(1));
         }
         return {operation, from, to};
     }
 
     // The first difference between a list and its model, or "" when there is
-    // none: count, capacity, every written position read through all four
-    // accessors, and the values range-for visits.
+    // none: what the last step's result said, count, capacity, every written
+    // position read through all four accessors, front and back, the values
+    // range-for visits, and how the two lists compare.
     [[nodiscard]] std::string mismatch() {
+        if (!fault.empty()) {
+            return fault;
+        }
         for (std::size_t which = 0; which < lists.size(); ++which) {
             const std::string found = mismatch(*lists.at(which), models.at(which));
             if (!found.empty()) {
                 return "list " + std::to_string(which) + ": " + found;
             }
+        }
+        const std::vector<std::int32_t> left = models[0].values();
+        const std::vector<std::int32_t> right = models[1].values();
+        if ((*lists[0] == *lists[1]) != (left == right) ||
+            (*lists[0] <=> *lists[1]) != (left <=> right)) {
+            return "the lists compare otherwise than their values";
         }
         return "";
     }
@@ -94,6 +142,15 @@ private:
     struct Model {
         std::int32_t count = 0;
         std::vector<std::optional<std::int32_t>> slots;  // one per unit of capacity
+
+        // The values appended, positions 0 to count - 1: each was written.
+        [[nodiscard]] std::vector<std::int32_t> values() const {
+            std::vector<std::int32_t> appended;
+            for (std::size_t slot = 0; slot < static_cast<std::size_t>(count); ++slot) {
+                appended.push_back(slots.at(slot).value());
+            }
+            return appended;
+        }
     };
 
     template <class Choices>
@@ -131,6 +188,11 @@ private:
                 }
             }
         }
+        if (model.count > 0 &&
+            (constList.front() != model.slots.front() ||
+             constList.back() != model.slots.at(static_cast<std::size_t>(model.count - 1)))) {
+            return "front or back is not the first or last value appended";
+        }
         std::size_t visited = 0;
         for (const std::int32_t got : constList) {
             if (visited == static_cast<std::size_t>(model.count) ||
@@ -149,6 +211,7 @@ private:
 
     std::array<std::unique_ptr<IntList>, 2> lists;  // never null
     std::array<Model, 2> models;
+    std::string fault;  // what the last step's own result showed wrong, or ""
 };
 
 #endif  // INT_LIST_LIST_MODEL_HPP

@@ -3,112 +3,66 @@
 #ifndef INT_LIST_HPP
 #define INT_LIST_HPP
 
+#include <int_list/mode.hpp>  // INT_LIST_CHECKED, and the tags of each mode's code
+
+#include <algorithm>
+#include <compare>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <iterator>
 #include <new>
 #include <type_traits>
 #include <utility>
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum):
-// the release and the mode are read by #if, so they are macros.
-
-// This release of the list.
+// This release of the list, read by #if.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 #define INT_LIST_VERSION_MAJOR 1
-#define INT_LIST_VERSION_MINOR 3
+#define INT_LIST_VERSION_MINOR 4
 #define INT_LIST_VERSION_PATCH 0
-
-// INT_LIST_IS_ONE(x) and INT_LIST_IS_ZERO(x): 1 when x expands to exactly
-// that digit, 0 otherwise (another value, nothing at all, or a name that is
-// not a macro). Usable in #if without naming an undefined macro there, which
-// a caller's -Wundef would report.
-#define INT_LIST_PASTE(a, b) a##b
-#define INT_LIST_EXPANDED_PASTE(a, b) INT_LIST_PASTE(a, b)
-#define INT_LIST_SECOND(first, second, ...) second
-#define INT_LIST_SECOND_OF(...) INT_LIST_SECOND(__VA_ARGS__)
-#define INT_LIST_ONE_PROBE_1 ~, 1
-#define INT_LIST_ZERO_PROBE_0 ~, 1
-#define INT_LIST_IS_ONE(x) INT_LIST_SECOND_OF(INT_LIST_EXPANDED_PASTE(INT_LIST_ONE_PROBE_, x), 0, ~)
-#define INT_LIST_IS_ZERO(x) \
-    INT_LIST_SECOND_OF(INT_LIST_EXPANDED_PASTE(INT_LIST_ZERO_PROBE_, x), 0, ~)
-
-#if defined(INT_LIST_HARDENED) && !INT_LIST_IS_ONE(INT_LIST_HARDENED) && \
-    !INT_LIST_IS_ZERO(INT_LIST_HARDENED)
-#error "INT_LIST_HARDENED must be 0 or 1 (defined with no value, it is 1)"
-#endif
-
-// INT_LIST_CHECKED is 1 where the list checks its limits and 0 where it
-// trusts its caller. It is 1 without NDEBUG. With NDEBUG it is the value of
-// INT_LIST_HARDENED where that is defined, and otherwise 1 exactly when the
-// standard library's own checks are on: _GLIBCXX_ASSERTIONS, a libc++
-// hardening mode other than none, or _LIBCPP_ENABLE_ASSERTIONS=1 (libc++
-// before 18). The headers above bring in the library's configuration, which
-// defines those of its macros that it sets by default. The README says what
-// the checks cost.
-#ifndef NDEBUG
-#define INT_LIST_CHECKED 1
-#elif defined(INT_LIST_HARDENED)
-#define INT_LIST_CHECKED INT_LIST_IS_ONE(INT_LIST_HARDENED)
-#elif defined(_GLIBCXX_ASSERTIONS) || \
-    (defined(_LIBCPP_ENABLE_ASSERTIONS) && INT_LIST_IS_ONE(_LIBCPP_ENABLE_ASSERTIONS))
-#define INT_LIST_CHECKED 1
-#elif defined(_LIBCPP_HARDENING_MODE) && defined(_LIBCPP_HARDENING_MODE_NONE) && \
-    _LIBCPP_HARDENING_MODE != _LIBCPP_HARDENING_MODE_NONE
-#define INT_LIST_CHECKED 1
-#else
-#define INT_LIST_CHECKED 0
-#endif
-
-// The members whose code depends on the mode carry its name in their linker
-// symbols, so that a program may link units built in different modes and
-// each unit keeps its own: the linker keeps one definition of an inline
-// function for all units that share its name. MSVC has no such tags; there a
-// program that mixes modes fails to link instead (error LNK2038).
-#if defined(__GNUC__) || defined(__clang__)
-#if INT_LIST_CHECKED
-#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_checked")]]
-#else
-#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_unchecked")]]
-#endif
-#ifdef __cpp_exceptions
-#define INT_LIST_ALLOCATION_TAG
-#else
-#define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions")]]
-#endif
-#else
-#define INT_LIST_CHECKS_TAG
-#define INT_LIST_ALLOCATION_TAG
-#ifdef _MSC_VER
-#if INT_LIST_CHECKED
-#pragma detect_mismatch("int_list_checked", "1")
-#else
-#pragma detect_mismatch("int_list_checked", "0")
-#endif
-#ifdef __cpp_exceptions
-#pragma detect_mismatch("int_list_exceptions", "1")
-#else
-#pragma detect_mismatch("int_list_exceptions", "0")
-#endif
-#endif
-#endif
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
+
+namespace int_list {
+
+// What addRange takes: a range of std::int32_t that knows its size before it
+// is read (a span, an array, a vector, an initializer list, another list).
+template <class Range>
+concept SizedInt32Range = requires(Range& range) {
+    { std::size(range) } -> std::integral;
+    { std::end(range) } -> std::same_as<decltype(std::begin(range))>;
+    requires std::same_as<std::iter_value_t<decltype(std::begin(range))>, std::int32_t>;
+};
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any
 // element is read or overwritten through a reference obtained by its position.
 //
-// The list trusts its caller: appending to a full list, or naming a position
-// outside the storage, is outside its contract. Where INT_LIST_CHECKED is 1
-// such a call writes one line naming the broken limit to standard error,
-// "IntList: add on a full list" or "IntList: position outside the storage",
-// and aborts; elsewhere nothing is checked. Calls inside the limits do the
-// same in every mode. Every member can be used in constant evaluation, where
-// the compiler rejects each of those calls, and a read of an unwritten
-// position, outright.
+// The list trusts its caller: a call that breaks a limit named in its
+// contract ("Requires:") is outside it. Where INT_LIST_CHECKED is 1 such a
+// call writes one line naming the broken limit to standard error, such as
+// "IntList: add on a full list", and aborts; elsewhere nothing is checked.
+// Calls inside the limits do the same in every mode. Every member can be used
+// in constant evaluation, where the compiler rejects each of those calls, and
+// a read of an unwritten position, outright.
 class IntList {
 public:
+    // The standard container's member types. Iterators are pointers into the
+    // block: contiguous, and valid until the list is destroyed or moved from.
+    using value_type = std::int32_t;
+    using reference = std::int32_t&;
+    using const_reference = const std::int32_t&;
+    using pointer = std::int32_t*;
+    using const_pointer = const std::int32_t*;
+    using iterator = std::int32_t*;
+    using const_iterator = const std::int32_t*;
+    using reverse_iterator = std::reverse_iterator<iterator>;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+
     // Obtains storage for `initialCapacity` elements, not cleared; count is 0.
     // When the storage can't be had, a negative capacity included, no list
     // exists: with exceptions on, this throws std::bad_alloc (or a type derived
@@ -154,6 +108,56 @@ public:
         count = Count{position + 1};
     }
 
+    // Requires: count < capacity. The same as add, for generic code such as
+    // std::back_inserter, which calls it by the standard's name.
+    // NOLINTNEXTLINE(readability-identifier-naming): the standard container's name
+    INT_LIST_CHECKS_TAG constexpr void push_back(std::int32_t value) { add(value); }
+
+    // Appends value where there is room and returns the new element's
+    // address; on a full list returns nullptr and changes nothing. Never
+    // stops the program, in any mode. Constant time.
+    [[nodiscard]] constexpr std::int32_t* tryAdd(std::int32_t value) noexcept {
+        const auto position = static_cast<std::int32_t>(count);
+        if (position == static_cast<std::int32_t>(capacity)) {
+            return nullptr;
+        }
+        std::int32_t& added = at(elements, position);
+        added = value;
+        count = Count{position + 1};
+        return &added;
+    }
+
+    // Requires: room for every value, std::size(values) <= capacity - count,
+    // checked once before anything is written (for any size the range
+    // reports). Appends the values in order, copying as std::copy does.
+    // Linear in their number.
+    template <class Range = std::initializer_list<std::int32_t>>
+    requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
+        const auto position = static_cast<std::int32_t>(count);
+        const auto added = std::size(values);
+        check(std::cmp_less_equal(added, static_cast<std::int32_t>(capacity) - position),
+              rangePastCapacity);
+        std::copy(std::begin(values), std::end(values), std::next(elements, position));
+        count = Count{position + static_cast<std::int32_t>(added)};
+    }
+
+    // Requires: count > 0. Lowers count by one; the value stays in the block.
+    // Constant time.
+    INT_LIST_CHECKS_TAG constexpr void removeLast() {
+        const auto position = static_cast<std::int32_t>(count) - 1;
+        const std::int32_t* const block = elements;
+        check(position >= 0, removeLastOnEmpty);
+        // The value removed is read, which an optimiser drops as unused: in
+        // constant evaluation, checked or not, the read of an empty list's
+        // position -1 is rejected, as every other broken limit is.
+        static_cast<void>(std::int32_t{at(block, position)});
+        count = Count{position};
+    }
+
+    // Count becomes 0; the block and the capacity are kept, so the list can
+    // be filled again. Constant time.
+    constexpr void clear() noexcept { count = Count{0}; }
+
     // Requires: 0 <= position < capacity. A position that was never written
     // holds no defined value until it is written through this reference.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position) {
@@ -181,20 +185,55 @@ public:
         return getElement(position);
     }
 
+    // Requires: count > 0. The first value.
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& front() {
+        check(!empty(), frontOfEmpty);
+        return *begin();
+    }
+    // Requires: count > 0. The first value.
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& front() const {
+        check(!empty(), frontOfEmpty);
+        return *begin();
+    }
+
+    // Requires: count > 0. The last value appended.
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& back() {
+        check(!empty(), backOfEmpty);
+        return *std::prev(end());
+    }
+    // Requires: count > 0. The last value appended.
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& back() const {
+        check(!empty(), backOfEmpty);
+        return *std::prev(end());
+    }
+
     // The values appended so far, positions 0 to count - 1, as a contiguous
     // range: range-for, std::span and the ranges algorithms take the list as
     // they take an array. The block never moves, so iterators stay valid
     // across add, which moves end() on by one. A move hands the block over:
     // iterators taken before it point into the list that took it, and the
-    // moved-from list is an empty range. Constant time.
-    [[nodiscard]] constexpr std::int32_t* begin() noexcept { return elements; }
-    [[nodiscard]] constexpr const std::int32_t* begin() const noexcept { return elements; }
-    [[nodiscard]] constexpr std::int32_t* end() noexcept {
+    // moved-from list is an empty range. Constant time, as are the reverse
+    // and const forms below.
+    [[nodiscard]] constexpr iterator begin() noexcept { return elements; }
+    [[nodiscard]] constexpr const_iterator begin() const noexcept { return elements; }
+    [[nodiscard]] constexpr iterator end() noexcept { return std::next(begin(), countAsOffset()); }
+    [[nodiscard]] constexpr const_iterator end() const noexcept {
         return std::next(begin(), countAsOffset());
     }
-    [[nodiscard]] constexpr const std::int32_t* end() const noexcept {
-        return std::next(begin(), countAsOffset());
+    [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
+    [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
+
+    // The same values from the last appended to the first.
+    [[nodiscard]] constexpr reverse_iterator rbegin() noexcept { return reverse_iterator(end()); }
+    [[nodiscard]] constexpr const_reverse_iterator rbegin() const noexcept {
+        return const_reverse_iterator(end());
     }
+    [[nodiscard]] constexpr reverse_iterator rend() noexcept { return reverse_iterator(begin()); }
+    [[nodiscard]] constexpr const_reverse_iterator rend() const noexcept {
+        return const_reverse_iterator(begin());
+    }
+    [[nodiscard]] constexpr const_reverse_iterator crbegin() const noexcept { return rbegin(); }
+    [[nodiscard]] constexpr const_reverse_iterator crend() const noexcept { return rend(); }
 
     // The start of the block, as begin() gives it; with size(), what
     // std::span and other views of contiguous storage take.
@@ -202,8 +241,25 @@ public:
     [[nodiscard]] constexpr const std::int32_t* data() const noexcept { return elements; }
 
     // Number of values appended so far, as the standard containers count.
-    [[nodiscard]] constexpr std::size_t size() const noexcept {
-        return static_cast<std::size_t>(count);
+    [[nodiscard]] constexpr size_type size() const noexcept {
+        return static_cast<size_type>(count);
+    }
+
+    // Whether no value is appended (count == 0).
+    [[nodiscard]] constexpr bool empty() const noexcept {
+        return static_cast<std::int32_t>(count) == 0;
+    }
+
+    // Whether count == capacity: an add would break its limit, a tryAdd fails.
+    [[nodiscard]] constexpr bool isFull() const noexcept {
+        return static_cast<std::int32_t>(count) == static_cast<std::int32_t>(capacity);
+    }
+
+    // The most values the list can hold: its capacity, as the standard
+    // containers count.
+    // NOLINTNEXTLINE(readability-identifier-naming): the standard container's name
+    [[nodiscard]] constexpr size_type max_size() const noexcept {
+        return static_cast<size_type>(capacity);
     }
 
     // Number of values appended so far.
@@ -216,9 +272,53 @@ public:
         return static_cast<std::int32_t>(capacity);
     }
 
+    // Exchanges the two lists' blocks, counts and capacities; no value is
+    // copied, and iterators follow their block. Constant time.
+    constexpr void swap(IntList& other) noexcept {
+        std::swap(count, other.count);
+        std::swap(capacity, other.capacity);
+        std::swap(elements, other.elements);
+    }
+    // As left.swap(right), for generic code that calls swap unqualified.
+    friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
+
+    // Equal when both hold the same values in the same order, as the
+    // standard containers compare; the capacities play no part. Linear.
+    friend constexpr bool operator==(const IntList& left, const IntList& right) noexcept {
+        if (left.count != right.count) {
+            return false;
+        }
+        for (std::int32_t position = 0; position < left.getCount(); ++position) {
+            if (at(left.elements, position) != at(right.elements, position)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The appended values compared lexicographically, as the standard
+    // containers compare: the first difference decides, and a list that is
+    // a prefix of the other comes first. Linear.
+    friend constexpr std::strong_ordering operator<=>(const IntList& left,
+                                                      const IntList& right) noexcept {
+        const std::int32_t common = std::min(left.getCount(), right.getCount());
+        for (std::int32_t position = 0; position < common; ++position) {
+            const std::int32_t leftValue = at(left.elements, position);
+            const std::int32_t rightValue = at(right.elements, position);
+            if (leftValue != rightValue) {
+                return leftValue <=> rightValue;
+            }
+        }
+        return left.getCount() <=> right.getCount();
+    }
+
 private:
     // Each failure as the line it writes before the program aborts.
     static constexpr const char* fullList = "IntList: add on a full list\n";
+    static constexpr const char* rangePastCapacity = "IntList: addRange past the capacity\n";
+    static constexpr const char* removeLastOnEmpty = "IntList: removeLast on an empty list\n";
+    static constexpr const char* frontOfEmpty = "IntList: front of an empty list\n";
+    static constexpr const char* backOfEmpty = "IntList: back of an empty list\n";
     static constexpr const char* outsideStorage = "IntList: position outside the storage\n";
     static constexpr const char* negativeCapacity = "IntList: negative capacity\n";
     static constexpr const char* noStorage = "IntList: no storage for the capacity\n";
@@ -228,9 +328,9 @@ private:
     INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t* allocate(
         std::int32_t size) {
 #ifdef __cpp_exceptions
-        if (size < 0) {
-            throw std::bad_array_new_length();
-        }
+        // A negative size, converted, is at least SIZE_MAX - INT32_MAX
+        // elements, whose bytes size_t can't count: new[] itself throws
+        // std::bad_array_new_length then, so the list adds no test of its own.
         return new std::int32_t[static_cast<std::size_t>(size)];
 #else
         if (size < 0) {
@@ -244,7 +344,7 @@ private:
             return new std::int32_t[static_cast<std::size_t>(size)];
         }
 #endif
-        std::int32_t* const block = new (std::nothrow) std::int32_t[static_cast<std::size_t>(size)];
+        auto* const block = new (std::nothrow) std::int32_t[static_cast<std::size_t>(size)];
         if (block == nullptr) {
             stop(noStorage);
         }
@@ -311,6 +411,11 @@ private:
     // by the destructor and move assignment.
     std::int32_t* elements;
 };
+
+}  // namespace int_list
+
+// The list as 1.3 and earlier named it, outside the namespace: the same type.
+using int_list::IntList;
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #undef INT_LIST_CHECKS_TAG

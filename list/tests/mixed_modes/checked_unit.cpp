@@ -6,6 +6,7 @@
 #include "units.hpp"
 
 #include <cstdint>
+#include <span>
 
 static_assert(INT_LIST_CHECKED == 1, "this unit is built checked");
 
@@ -19,4 +20,40 @@ std::int32_t checkedIndex(IntList& list, std::int32_t position) {
 
 std::int32_t checkedGetElement(IntList& list, std::int32_t position) {
     return list.getElement(position);
+}
+
+void checkedPushBack(IntList& list, std::int32_t value) {
+    list.push_back(value);
+}
+
+void checkedAddRange(IntList& list, std::span<const std::int32_t> values) {
+    list.addRange(values);
+}
+
+void checkedRemoveLast(IntList& list) {
+    list.removeLast();
+}
+
+std::int32_t checkedConstIndex(const IntList& list, std::int32_t position) {
+    return list[position];
+}
+
+std::int32_t checkedConstGetElement(const IntList& list, std::int32_t position) {
+    return list.getElement(position);
+}
+
+std::int32_t checkedFront(IntList& list) {
+    return list.front();
+}
+
+std::int32_t checkedBack(IntList& list) {
+    return list.back();
+}
+
+std::int32_t checkedConstFront(const IntList& list) {
+    return list.front();
+}
+
+std::int32_t checkedConstBack(const IntList& list) {
+    return list.back();
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // One list shared by a checked unit and an unchecked one, linked into one
 // program: each unit keeps the mode it was built in, whichever the linker
-// saw first. This file calls only members that no mode changes.
+// saw first. This file calls only members that no mode changes: every call
+// whose code depends on the mode is made in one of the two units.
 #include <int_list/int_list.hpp>
 
 #include "../stops.hpp"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -21,6 +23,17 @@ TEST(IntListMixedModes, UncheckedUnitRunsInsideTheLimits) {
     EXPECT_EQ(list.getCount(), 4);
     EXPECT_EQ(checkedIndex(list, 3), 13) << "the checked unit reads what the unchecked one wrote";
     EXPECT_EQ(checkedGetElement(list, 0), 10);
+    EXPECT_EQ(checkedConstIndex(list, 1), 11);
+    EXPECT_EQ(checkedConstGetElement(list, 2), 12);
+    EXPECT_EQ(checkedFront(list), 10);
+    EXPECT_EQ(checkedConstBack(list), 13);
+    checkedRemoveLast(list);
+    checkedPushBack(list, 20);
+    EXPECT_EQ(checkedConstFront(list) + checkedBack(list), 30);
+    checkedRemoveLast(list);
+    const std::array<std::int32_t, 1> last{21};
+    checkedAddRange(list, last);
+    EXPECT_EQ(checkedIndex(list, 3), 21);
 }
 
 #if defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
@@ -33,6 +46,26 @@ TEST(IntListMixedModesDeathTest, CheckedUnitStopsBrokenLimits) {
                 onlyLine("IntList: position outside the storage"));
     EXPECT_EXIT(static_cast<void>(checkedGetElement(list, -1)), endedByAbort,
                 onlyLine("IntList: position outside the storage"));
+    EXPECT_EXIT(static_cast<void>(checkedConstIndex(list, 2)), endedByAbort,
+                onlyLine("IntList: position outside the storage"));
+    EXPECT_EXIT(static_cast<void>(checkedConstGetElement(list, -1)), endedByAbort,
+                onlyLine("IntList: position outside the storage"));
+    EXPECT_EXIT(checkedPushBack(list, 3), endedByAbort, onlyLine("IntList: add on a full list"));
+    const std::array<std::int32_t, 1> one{3};
+    EXPECT_EXIT(checkedAddRange(list, one), endedByAbort,
+                onlyLine("IntList: addRange past the capacity"));
+
+    list.clear();
+    EXPECT_EXIT(checkedRemoveLast(list), endedByAbort,
+                onlyLine("IntList: removeLast on an empty list"));
+    EXPECT_EXIT(static_cast<void>(checkedFront(list)), endedByAbort,
+                onlyLine("IntList: front of an empty list"));
+    EXPECT_EXIT(static_cast<void>(checkedConstFront(list)), endedByAbort,
+                onlyLine("IntList: front of an empty list"));
+    EXPECT_EXIT(static_cast<void>(checkedBack(list)), endedByAbort,
+                onlyLine("IntList: back of an empty list"));
+    EXPECT_EXIT(static_cast<void>(checkedConstBack(list)), endedByAbort,
+                onlyLine("IntList: back of an empty list"));
 }
 #else
 TEST(IntListMixedModesDeathTest, CheckedUnitStopsBrokenLimits) {

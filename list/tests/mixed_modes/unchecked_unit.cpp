@@ -6,12 +6,23 @@
 #include "units.hpp"
 
 #include <cstdint>
+#include <span>
 
 std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first) {
     for (std::int32_t value = first; list.getCount() < list.getCapacity(); ++value) {
-        list.add(value);
+        if (value % 2 == 0) {
+            list.add(value);
+        } else {
+            list.push_back(value);
+        }
     }
     const IntList& readOnly = list;
+    // The last value again, removed and put back as a range of one.
+    const std::int32_t last = readOnly.back();
+    list.removeLast();
+    list.addRange(std::span<const std::int32_t>(&last, 1));
+    list.front() = readOnly.front();
+    list.back() = readOnly.back();
     std::int64_t sum = 0;
     for (std::int32_t position = 0; position < list.getCount(); ++position) {
         list[position] = readOnly.getElement(position);

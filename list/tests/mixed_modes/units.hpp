@@ -3,18 +3,31 @@
 #ifndef INT_LIST_MIXED_MODES_UNITS_HPP
 #define INT_LIST_MIXED_MODES_UNITS_HPP
 
+#include <int_list/int_list.hpp>
+
 #include <cstdint>
 
-class IntList;
+#include <span>
 
-// Defined in a unit built with the list's checks on.
+// Defined in a unit built with the list's checks on: each calls one member
+// whose code depends on the mode.
 void checkedAdd(IntList& list, std::int32_t value);
+void checkedPushBack(IntList& list, std::int32_t value);
+void checkedAddRange(IntList& list, std::span<const std::int32_t> values);
+void checkedRemoveLast(IntList& list);
 std::int32_t checkedIndex(IntList& list, std::int32_t position);
 std::int32_t checkedGetElement(IntList& list, std::int32_t position);
+std::int32_t checkedConstIndex(const IntList& list, std::int32_t position);
+std::int32_t checkedConstGetElement(const IntList& list, std::int32_t position);
+std::int32_t checkedFront(IntList& list);
+std::int32_t checkedBack(IntList& list);
+std::int32_t checkedConstFront(const IntList& list);
+std::int32_t checkedConstBack(const IntList& list);
 
 // Defined in a unit built with NDEBUG and INT_LIST_HARDENED=0: the checks off.
 // Appends first, first + 1, ... until the list is full, then writes each
-// value again through [] and getElement, and returns their sum.
+// value again through [] and getElement, and returns their sum. On the way
+// it calls, inside the limits, every member the checked unit calls.
 std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first);
 // Whether that unit was built unchecked, as its settings ask.
 bool uncheckedUnitIsUnchecked();

@@ -4,7 +4,9 @@
 // GoogleTest has no death tests: the list must stop the program there, with
 // its line. Built with the checks on.
 //   int_list_stops add_to_full | index_at_capacity | index_below_zero |
-//                  get_element_at_capacity | negative_capacity | no_storage
+//                  get_element_at_capacity | add_range_past_capacity |
+//                  remove_last_on_empty | front_of_empty | back_of_empty |
+//                  negative_capacity | no_storage
 #include <int_list/int_list.hpp>
 
 #include <cstdint>
@@ -44,6 +46,18 @@ int main(int argc, char** argv) {
     } else if (limit == "get_element_at_capacity") {
         const IntList list(unseen(2));
         sink = &list.getElement(unseen(2));
+    } else if (limit == "add_range_past_capacity") {
+        IntList list(unseen(1));
+        list.addRange({unseen(1), unseen(2)});
+    } else if (limit == "remove_last_on_empty") {
+        IntList list(unseen(1));
+        list.removeLast();
+    } else if (limit == "front_of_empty") {
+        IntList list(unseen(1));
+        sink = &list.front();
+    } else if (limit == "back_of_empty") {
+        const IntList list(unseen(1));
+        sink = &list.back();
     } else if (limit == "negative_capacity") {
         const IntList list(unseen(-1));
         sink = list.data();

@@ -3,14 +3,18 @@
 # Counts instructions with callgrind and prints them as ratios to their
 # yardsticks: the list and vector workloads against the raw pointer loop
 # (counted inside fillAndSum* only), as this build compiles them and
-# hardened; and a whole run of the program, start to exit with "42" typed,
-# against the same run in C stdio.
+# hardened; the list filled by tryAdd against the hardened add; addRange of
+# a block against std::copy into a bare one (inside rangeCopy* only); and a
+# whole run of the program, start to exit with "42" typed, against the same
+# run in C stdio.
 # Run through the callgrind_ratios target or the perf test, which pass
 # VALGRIND, WORKLOAD, WORKLOAD_HARDENED, WORKLOAD_HARDENED_OFF, DEMO,
 # STDIO_RUN and WORK_DIR. The test also passes limits, and fails past them:
 #   MAX_DEFAULT_RATIO  the list's ratio to the raw loop, as this build compiles them,
 #                      and in the hardened build with INT_LIST_HARDENED=0
 #   HARDENED_RATIO     the hardened list's stated ratio; it may grow by 2% at most
+#   MAX_RANGE_RATIO    addRange's ratio to std::copy, as this build compiles it and hardened
+#   MAX_TRY_ADD_RATIO  the fill by tryAdd's ratio to the hardened fill by add
 
 function(count_instructions result)
   cmake_parse_arguments(PARSE_ARGV 1 run "" "INPUT" "COMMAND;OPTIONS")
@@ -52,6 +56,12 @@ foreach(kind raw list vector)
   count_instructions(hardened-${kind} COMMAND ${WORKLOAD_HARDENED} ${kind} OPTIONS ${only_workload})
 endforeach()
 count_instructions(hardened-off-list COMMAND ${WORKLOAD_HARDENED_OFF} list OPTIONS ${only_workload})
+count_instructions(hardened-try-add COMMAND ${WORKLOAD_HARDENED} list-try-add OPTIONS ${only_workload})
+set(only_copy --toggle-collect=rangeCopy*)
+foreach(kind range-list range-raw)
+  count_instructions(${kind} COMMAND ${WORKLOAD} ${kind} OPTIONS ${only_copy})
+  count_instructions(hardened-${kind} COMMAND ${WORKLOAD_HARDENED} ${kind} OPTIONS ${only_copy})
+endforeach()
 count_instructions(demo COMMAND ${DEMO} INPUT "42\n")
 count_instructions(stdio COMMAND ${STDIO_RUN} INPUT "42\n")
 
@@ -62,6 +72,9 @@ ratio(hardened_list_ratio ${hardened-list} ${hardened-raw})
 ratio(hardened_vector_ratio ${hardened-vector} ${hardened-raw})
 ratio(hardened_off_ratio ${hardened-off-list} ${hardened-raw})
 ratio(demo_ratio ${demo} ${stdio})
+ratio(try_add_ratio ${hardened-try-add} ${hardened-list})
+ratio(range_ratio ${range-list} ${range-raw})
+ratio(hardened_range_ratio ${hardened-range-list} ${hardened-range-raw})
 message("fill and sum 1e6 values       instructions  ratio to raw loop")
 message("  raw pointer loop            ${raw}  1.00")
 message("  IntList by index            ${list}  ${list_ratio}")
@@ -72,6 +85,12 @@ message("  raw pointer loop            ${hardened-raw}  1.00")
 message("  IntList by index            ${hardened-list}  ${hardened_list_ratio}")
 message("  std::vector                 ${hardened-vector}  ${hardened_vector_ratio}")
 message("  IntList, INT_LIST_HARDENED=0  ${hardened-off-list}  ${hardened_off_ratio}")
+message("  IntList filled by tryAdd    ${hardened-try-add}  ${try_add_ratio} to the hardened add's")
+message("copy 1e6 values at once       instructions  ratio to std::copy into a bare block")
+message("  std::copy, bare block       ${range-raw}  1.00")
+message("  IntList::addRange           ${range-list}  ${range_ratio}")
+message("  hardened: std::copy         ${hardened-range-raw}  1.00")
+message("  hardened: addRange          ${hardened-range-list}  ${hardened_range_ratio}")
 message("whole run, \"42\" typed        instructions  ratio to C stdio")
 message("  C stdio                     ${stdio}  1.00")
 message("  int_list_demo               ${demo}  ${demo_ratio}")
@@ -100,6 +119,23 @@ if(NOT "${HARDENED_RATIO}" STREQUAL "")
     string(APPEND failures
       "hardened IntList costs ${hardened_list_ratio}x the raw loop, more than 2% past the stated ${HARDENED_RATIO}\n")
   endif()
+endif()
+# ratio_past(<name> <numerator> <denominator> <limit>): appends to failures
+# where numerator / denominator is past the limit of two decimals.
+function(ratio_past name numerator denominator limit)
+  string(REPLACE "." "" limit_hundredths ${limit})
+  math(EXPR excess "${numerator} * 100 - ${denominator} * ${limit_hundredths}")
+  if(excess GREATER 0)
+    ratio(shown ${numerator} ${denominator})
+    set(failures "${failures}${name} costs ${shown}x its yardstick, past ${limit}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+if(DEFINED MAX_RANGE_RATIO)
+  ratio_past("addRange" ${range-list} ${range-raw} ${MAX_RANGE_RATIO})
+  ratio_past("addRange, hardened," ${hardened-range-list} ${hardened-range-raw} ${MAX_RANGE_RATIO})
+endif()
+if(DEFINED MAX_TRY_ADD_RATIO)
+  ratio_past("The fill by tryAdd" ${hardened-try-add} ${hardened-list} ${MAX_TRY_ADD_RATIO})
 endif()
 if(failures)
   message(FATAL_ERROR "${failures}")

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 // Appending and reading back n values for IntList, std::vector with reserve,
 // and a raw pointer with its count in a local, each reached through the
-// out-of-line loops of kernels.cpp.
+// out-of-line loops of kernels.cpp; the list filled through tryAdd; and a
+// block copied at once by addRange and by std::copy into a bare block.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include <int_list/int_list.hpp>
@@ -19,8 +22,8 @@ std::int32_t sizeOf(const benchmark::State& state) {
     return static_cast<std::int32_t>(state.range(0));
 }
 
-// Every append run creates its container: an IntList can't be emptied, so
-// each container pays for its own allocation alike.
+// Every append run creates its container, so that each container pays for
+// its own allocation alike.
 template <class Fill>
 void measureAppend(benchmark::State& state, Fill fill) {
     const std::int32_t n = sizeOf(state);
@@ -57,6 +60,31 @@ void appendVector(benchmark::State& state) {
     measureAppend(state, filledVector);
 }
 
+void appendIntListTryAdd(benchmark::State& state) {
+    measureAppend(state, [](std::int32_t n) {
+        IntList list(n);
+        tryAppend(list, n);
+        return list;
+    });
+}
+
+// A block of n values copied at once into a new container of that size.
+template <class Copy>
+void measureRangeCopy(benchmark::State& state, Copy copy) {
+    std::vector<std::int32_t> values(static_cast<std::size_t>(sizeOf(state)));
+    std::iota(values.begin(), values.end(), 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(copy(values));
+    }
+    state.SetItemsProcessed(state.iterations() * sizeOf(state));
+}
+void copyRangeRaw(benchmark::State& state) {
+    measureRangeCopy(state, rangeCopyRaw);
+}
+void copyRangeIntList(benchmark::State& state) {
+    measureRangeCopy(state, rangeCopyList);
+}
+
 void readRaw(benchmark::State& state) {
     measureRead(state, filledRaw, sumRaw);
 }
@@ -85,6 +113,9 @@ void withSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(appendRaw)->Apply(withSizes);
 BENCHMARK(appendIntList)->Apply(withSizes);
 BENCHMARK(appendVector)->Apply(withSizes);
+BENCHMARK(appendIntListTryAdd)->Apply(withSizes);
+BENCHMARK(copyRangeRaw)->Apply(withSizes);
+BENCHMARK(copyRangeIntList)->Apply(withSizes);
 BENCHMARK(readRaw)->Apply(withSizes);
 BENCHMARK(readIntListByIndex)->Apply(withSizes);
 BENCHMARK(readIntListByGetElement)->Apply(withSizes);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "kernels.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <int_list/int_list.hpp>
@@ -25,6 +27,22 @@ std::int32_t append(std::int32_t* data, std::int32_t count, std::int32_t n) {
         data[count++] = value;  // NOLINT(*-pointer-arithmetic): the bare loop is the yardstick
     }
     return count;
+}
+
+void tryAppend(IntList& list, std::int32_t n) {
+    for (std::int32_t value = 0; value < n; ++value) {
+        if (list.tryAdd(value) == nullptr) {
+            return;
+        }
+    }
+}
+
+void copyRange(IntList& list, std::span<const std::int32_t> values) {
+    list.addRange(values);
+}
+
+void copyRange(std::int32_t* data, std::span<const std::int32_t> values) {
+    std::copy(values.begin(), values.end(), data);
 }
 
 std::int64_t sumByIndex(const IntList& list) {

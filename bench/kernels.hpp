@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <int_list/int_list.hpp>
@@ -21,6 +22,16 @@ void append(std::vector<std::int32_t>& values, std::int32_t n);
 // The raw loop the others are measured against: a bare pointer, its count in
 // a local. Returns the new count. Requires: room for count + n values.
 std::int32_t append(std::int32_t* data, std::int32_t count, std::int32_t n);
+
+// Appends 0, 1, ... through tryAdd until the list refuses, as a caller that
+// fills a list to the brim does. Requires: nothing; stops when full.
+void tryAppend(IntList& list, std::int32_t n);
+
+// Each copyRange overload appends every value of the span at once.
+// Requires: room for them.
+void copyRange(IntList& list, std::span<const std::int32_t> values);
+// The yardstick: std::copy into a bare block. Requires: room for them.
+void copyRange(std::int32_t* data, std::span<const std::int32_t> values);
 
 // Sums of the stored values, read back by position.
 std::int64_t sumByIndex(const IntList& list);
@@ -50,5 +61,14 @@ std::int64_t fillAndSumList(std::int32_t n);
 std::int64_t fillAndSumListRangeFor(std::int32_t n);
 std::int64_t fillAndSumVector(std::int32_t n);
 std::int64_t fillAndSumRaw(std::int32_t n);
+// The list filled through tryAdd instead of add.
+std::int64_t fillAndSumListTryAdd(std::int32_t n);
+
+// The values of a block copied at once into a new container of their size,
+// by addRange or by std::copy into a bare block. Returns the sum of the
+// first and the last copied, so that the copy can't be dropped.
+// Requires: values not empty.
+std::int64_t rangeCopyList(std::span<const std::int32_t> values);
+std::int64_t rangeCopyRaw(std::span<const std::int32_t> values);
 
 #endif  // INT_LIST_BENCH_KERNELS_HPP

@@ -1,21 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
-// Runs one fill-and-sum workload once, for counting its instructions:
-//   int_list_workload list|list-range-for|vector|raw [n]
+// Runs one workload once, for counting its instructions:
+//   int_list_workload list|list-range-for|list-try-add|vector|raw|range-list|range-raw [n]
+// The range workloads copy n values made beforehand, outside the count.
 // Prints the sum, so the work can't be optimised away.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <numeric>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "kernels.hpp"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: int_list_workload list|list-range-for|vector|raw [n]\n";
+        std::cerr << "usage: int_list_workload "
+                     "list|list-range-for|list-try-add|vector|raw|range-list|range-raw [n]\n";
         return 2;
     }
     const std::span arguments(argv, static_cast<std::size_t>(argc));
@@ -33,6 +37,12 @@ int main(int argc, char** argv) {
         sum = fillAndSumList(n);
     } else if (kind == "list-range-for") {
         sum = fillAndSumListRangeFor(n);
+    } else if (kind == "list-try-add") {
+        sum = fillAndSumListTryAdd(n);
+    } else if (kind == "range-list" || kind == "range-raw") {
+        std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
+        std::iota(values.begin(), values.end(), 0);
+        sum = kind == "range-list" ? rangeCopyList(values) : rangeCopyRaw(values);
     } else if (kind == "vector") {
         sum = fillAndSumVector(n);
     } else if (kind == "raw") {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <int_list/int_list.hpp>
@@ -49,4 +50,23 @@ std::int64_t fillAndSumVector(std::int32_t n) {
 std::int64_t fillAndSumRaw(std::int32_t n) {
     const RawArray raw = filledRaw(n);
     return sumByIndex(raw.data.get(), raw.count);
+}
+
+std::int64_t fillAndSumListTryAdd(std::int32_t n) {
+    IntList list(n);
+    tryAppend(list, n);
+    return sumByIndex(list);
+}
+
+std::int64_t rangeCopyList(std::span<const std::int32_t> values) {
+    IntList list(static_cast<std::int32_t>(values.size()));
+    copyRange(list, values);
+    return std::int64_t{list.front()} + list.back();
+}
+
+std::int64_t rangeCopyRaw(std::span<const std::int32_t> values) {
+    // Uncleared, as the list's block is.
+    const std::unique_ptr<std::int32_t[]> block(new std::int32_t[values.size()]);
+    copyRange(block.get(), values);
+    return std::int64_t{block[0]} + block[values.size() - 1];
 }

@@ -3,10 +3,15 @@
 # Prints the code size (every .text section) of each object of MEASURED
 # ("|"-separated <kind>_<mode>_exceptions_<on|off>=<object>, kind list or
 # bare), the list's cost over the bare block in each build, and PROGRAM's
-# text, data and bss; fails where the list costs more than MAX_NDEBUG bytes
-# (NDEBUG) or MAX_CHECKED bytes (checked) over the bare block.
+# text, data and bss; fails where the list costs more over the bare block
+# than LIMITS allows its build ("|"-separated <mode>_exceptions_<on|off>=<bytes>).
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" measured "${MEASURED}")
+string(REPLACE "|" ";" limits "${LIMITS}")
+foreach(limit IN LISTS limits)
+  string(REGEX MATCH "^([a-z_]+)=([0-9]+)$" ignored "${limit}")
+  set(allowed_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+endforeach()
 
 function(code_size object result)
   execute_process(COMMAND ${SIZE} -A ${object} OUTPUT_VARIABLE sections RESULT_VARIABLE status)
@@ -34,11 +39,10 @@ set(failures "")
 message("code of a fill-and-sum, in bytes     IntList  bare new[]  difference  allowed")
 foreach(build IN LISTS builds)
   math(EXPR difference "${list_${build}} - ${bare_${build}}")
-  if(build MATCHES "^ndebug")
-    set(allowed ${MAX_NDEBUG})
-  else()
-    set(allowed ${MAX_CHECKED})
+  if(NOT DEFINED allowed_${build})
+    message(FATAL_ERROR "LIMITS names no limit for ${build}")
   endif()
+  set(allowed ${allowed_${build}})
   string(REPLACE "_" " " shown "${build}")
   message("  ${shown}   ${list_${build}}   ${bare_${build}}   ${difference}   ${allowed}")
   if(difference GREATER allowed)

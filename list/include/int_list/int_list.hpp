@@ -118,10 +118,11 @@ public:
     // stops the program, in any mode. Constant time.
     [[nodiscard]] constexpr std::int32_t* tryAdd(std::int32_t value) noexcept {
         const auto position = static_cast<std::int32_t>(count);
+        std::int32_t* const block = elements;
         if (position == static_cast<std::int32_t>(capacity)) {
             return nullptr;
         }
-        std::int32_t& added = at(elements, position);
+        std::int32_t& added = at(block, position);
         added = value;
         count = Count{position + 1};
         return &added;

@@ -6,6 +6,8 @@
 // Calls inside the limits only: the broken limits are in int_list_test.cpp.
 #include <int_list/int_list.hpp>
 
+#include "list_model.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,7 +223,7 @@ TEST(IntList, AddRangeAppendsEverySizedRangeInOrder) {
     EXPECT_TRUE(empty.empty()) << "no values go into capacity 0";
 }
 
-// Lists compare by their values, as std::vector does, whatever their
+// Lists compare by their values, as std::vector does (valueOrder), whatever their
 // capacities: the first difference decides, then the shorter comes first.
 TEST(IntList, ComparesItsValuesAsTheStandardContainersDo) {
     struct Case {
@@ -249,7 +251,7 @@ TEST(IntList, ComparesItsValuesAsTheStandardContainersDo) {
             right.addRange(rightValues);
             SCOPED_TRACE(::testing::PrintToString(leftValues) + " against " +
                          ::testing::PrintToString(rightValues));
-            const std::strong_ordering expected = leftValues <=> rightValues;
+            const std::strong_ordering expected = valueOrder(leftValues, rightValues);
             EXPECT_EQ(left <=> right, expected);
             EXPECT_EQ(left == right, leftValues == rightValues);
             EXPECT_EQ(left != right, leftValues != rightValues);

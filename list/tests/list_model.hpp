@@ -5,6 +5,7 @@
 
 #include <int_list/int_list.hpp>
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -15,6 +16,20 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+// How std::vector's <=> orders two sequences of values: the first difference
+// decides, then the shorter comes first. Written out: libc++ before 17
+// (emscripten's, zig's) has no <=> for vectors.
+inline std::strong_ordering valueOrder(const std::vector<std::int32_t>& left,
+                                       const std::vector<std::int32_t>& right) {
+    if (std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end())) {
+        return std::strong_ordering::less;
+    }
+    if (std::lexicographical_compare(right.begin(), right.end(), left.begin(), left.end())) {
+        return std::strong_ordering::greater;
+    }
+    return std::strong_ordering::equal;
+}
 
 // Two lists and a model of each, driven side by side through operations
 // inside the list's contract: appends up to capacity (add, tryAdd, on a full
@@ -130,7 +145,7 @@ public:
         const std::vector<std::int32_t> left = models[0].values();
         const std::vector<std::int32_t> right = models[1].values();
         if ((*lists[0] == *lists[1]) != (left == right) ||
-            (*lists[0] <=> *lists[1]) != (left <=> right)) {
+            (*lists[0] <=> *lists[1]) != valueOrder(left, right)) {
             return "the lists compare otherwise than their values";
         }
         return "";

@@ -42,6 +42,8 @@ void copyRange(IntList& list, std::span<const std::int32_t> values) {
 }
 
 void copyRange(std::int32_t* data, std::span<const std::int32_t> values) {
+    // std::copy, as addRange copies: one memmove, where g++'s ranges::copy
+    // costs more. NOLINTNEXTLINE(modernize-use-ranges)
     std::copy(values.begin(), values.end(), data);
 }
 

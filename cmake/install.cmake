@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Install rules: the program, the header, a CMake package exporting
-# int_list::int_list and int_list::int_list_hardened, and a pkg-config file. The list is header-only and the
+# int_list::int_list and int_list::int_list_hardened (and int_list::module
+# where the consumer's build compiles modules), and a pkg-config file. The list is header-only and the
 # same on every architecture, so its package files go under the data
 # directory (share/), where both CMake and pkg-config look.
 # Two components, which the Debian packages follow: development (the list:
@@ -27,6 +28,14 @@ if(TARGET int_list_demo)
 endif()
 
 set(INT_LIST_CMAKE_DIR ${CMAKE_INSTALL_DATADIR}/cmake/int_list)
+# The module's source, beside the header, and the function that compiles it
+# in the build of whoever imports it: the installed tree stays the same on
+# every architecture.
+set(INT_LIST_MODULE_SOURCE ${CMAKE_INSTALL_INCLUDEDIR}/int_list/int_list.cppm)
+install(FILES ${PROJECT_SOURCE_DIR}/list/module/int_list.cppm
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/int_list COMPONENT development)
+install(FILES ${PROJECT_SOURCE_DIR}/list/module/int_list_module.cmake
+  DESTINATION ${INT_LIST_CMAKE_DIR} COMPONENT development)
 install(EXPORT int_list-targets
   NAMESPACE int_list::
   DESTINATION ${INT_LIST_CMAKE_DIR}
@@ -34,7 +43,8 @@ install(EXPORT int_list-targets
 configure_package_config_file(
   ${CMAKE_CURRENT_LIST_DIR}/int_list-config.cmake.in
   ${PROJECT_BINARY_DIR}/int_list-config.cmake
-  INSTALL_DESTINATION ${INT_LIST_CMAKE_DIR})
+  INSTALL_DESTINATION ${INT_LIST_CMAKE_DIR}
+  PATH_VARS INT_LIST_MODULE_SOURCE)
 write_basic_package_version_file(
   ${PROJECT_BINARY_DIR}/int_list-config-version.cmake
   COMPATIBILITY SameMajorVersion

@@ -7,14 +7,21 @@
 // of an allocation, leak one or free one twice: the compiler rejects each of
 // these outright, checked build or not. So each fault below is stated as a
 // call that must not evaluate, beside its twin inside the limits that must.
-#include <int_list/int_list.hpp>
-
+// Built with INT_LIST_TEST_THROUGH_IMPORT, it takes the list from the module
+// int_list instead of the header.
 #include <array>
 #include <compare>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#ifdef INT_LIST_TEST_THROUGH_IMPORT
+import int_list;
+#else
+#include <int_list/int_list.hpp>
+#endif
 
 namespace {
 

@@ -125,7 +125,7 @@ TEST(IntList, FrontAndBackAreTheEndsOfTheValues) {
     EXPECT_EQ(&list.front(), &list.back()) << "one value is both ends";
     list.add(5);
     list.add(9);
-    EXPECT_EQ(&list.front(), &list[0]);
+    EXPECT_EQ(&list.front(), list.data());
     EXPECT_EQ(&list.back(), &list[2]) << "the last appended, not the last of the capacity";
     list.front() = -3;
     list.back() = -9;
@@ -263,7 +263,7 @@ TEST(IntList, ComparesItsValuesAsTheStandardContainersDo) {
     // Unwritten storage past the count plays no part.
     IntList written(3);
     written[2] = 1;
-    IntList unwritten(3);
+    const IntList unwritten(3);
     EXPECT_EQ(written, unwritten);
     EXPECT_EQ(IntList(0), IntList(5)) << "empty lists are equal, whatever their capacities";
 }

@@ -446,7 +446,7 @@ constexpr const char* backOfEmpty = "IntList: back of an empty list";
 // A range that reports a size without holding the values: addRange must
 // judge the size it reports, whole, before it reads or writes anything.
 struct ReportedSize {
-    std::uint64_t reported;
+    std::uint64_t reported = 0;
     std::array<std::int32_t, 1> none{};
     [[nodiscard]] std::uint64_t size() const { return reported; }
     [[nodiscard]] const std::int32_t* begin() const { return none.data(); }

@@ -19,7 +19,9 @@
 
 // How std::vector's <=> orders two sequences of values: the first difference
 // decides, then the shorter comes first. Written out: libc++ before 17
-// (emscripten's, zig's) has no <=> for vectors.
+// (emscripten's, zig's) has no <=> for vectors, and before 15 no ranges
+// algorithms.
+// NOLINTBEGIN(modernize-use-ranges)
 inline std::strong_ordering valueOrder(const std::vector<std::int32_t>& left,
                                        const std::vector<std::int32_t>& right) {
     if (std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end())) {
@@ -30,6 +32,7 @@ inline std::strong_ordering valueOrder(const std::vector<std::int32_t>& left,
     }
     return std::strong_ordering::equal;
 }
+// NOLINTEND(modernize-use-ranges)
 
 // Two lists and a model of each, driven side by side through operations
 // inside the list's contract: appends up to capacity (add, tryAdd, on a full
@@ -161,8 +164,11 @@ private:
         // The values appended, positions 0 to count - 1: each was written.
         [[nodiscard]] std::vector<std::int32_t> values() const {
             std::vector<std::int32_t> appended;
+            appended.reserve(static_cast<std::size_t>(count));
             for (std::size_t slot = 0; slot < static_cast<std::size_t>(count); ++slot) {
-                appended.push_back(slots.at(slot).value());
+                if (const std::optional<std::int32_t>& written = slots.at(slot)) {
+                    appended.push_back(*written);
+                }
             }
             return appended;
         }

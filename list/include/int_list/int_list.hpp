@@ -131,7 +131,9 @@ public:
     // Requires: room for every value, std::size(values) <= capacity - count,
     // checked once before anything is written (for any size the range
     // reports). Appends the values in order, copying as std::copy does.
-    // Linear in their number.
+    // Linear in their number. The range is read where it is, never moved
+    // from, so it is taken by reference however it comes.
+    // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range = std::initializer_list<std::int32_t>>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
         const auto position = static_cast<std::int32_t>(count);
@@ -141,6 +143,7 @@ public:
         std::copy(std::begin(values), std::end(values), std::next(elements, position));
         count = Count{position + static_cast<std::int32_t>(added)};
     }
+    // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
     // Requires: count > 0. Lowers count by one; the value stays in the block.
     // Constant time.

@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
+# SPDX-License-Identifier: MIT
+# int_list_add_module(<module source>): defines int_list::module, the list as
+# the C++ module int_list (`import int_list;`), compiled from <module source>
+# in the calling build, in that build's mode, where the build can compile
+# modules: CMake 3.28 or later, a Ninja generator, and clang 17, g++ 14 or
+# MSVC 19.34 or later. Elsewhere it defines nothing and says nothing. Used by
+# this tree's list/ and by the installed CMake package, so that the module
+# is never compiled ahead, in another build's mode. Needs int_list::int_list.
+function(int_list_add_module source)
+  if(TARGET int_list::module OR CMAKE_VERSION VERSION_LESS 3.28
+      OR NOT CMAKE_GENERATOR MATCHES "^Ninja" OR NOT CMAKE_CXX_COMPILER_LOADED)
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(minimum 17)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(minimum 14)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
+    set(minimum 19.34)
+  else()
+    return()
+  endif()
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS minimum)
+    return()
+  endif()
+  get_filename_component(directory ${source} DIRECTORY)
+  add_library(int_list_module STATIC)
+  target_sources(int_list_module PUBLIC
+    FILE_SET CXX_MODULES BASE_DIRS ${directory} FILES ${source})
+  target_link_libraries(int_list_module PUBLIC int_list::int_list)
+  target_compile_features(int_list_module PUBLIC cxx_std_20)
+  # As INT_LIST_HARDENED=ON asks of the header's users in such a build.
+  if(INT_LIST_HARDENED)
+    target_compile_definitions(int_list_module PUBLIC INT_LIST_HARDENED=1)
+  endif()
+  add_library(int_list::module ALIAS int_list_module)
+endfunction()

@@ -56,11 +56,17 @@ install(FILES
   COMPONENT development)
 
 # The .pc file finds the prefix from where it lies, so the installed tree
-# still works after `cmake --install --prefix` elsewhere or being moved.
+# still works after `cmake --install --prefix` elsewhere or being moved. A
+# build for /usr, as Debian's packages are, names it plainly: pkg-config
+# then knows /usr/include for the system's and passes no -I for it.
 set(INT_LIST_PKGCONFIG_DIR ${CMAKE_INSTALL_DATADIR}/pkgconfig)
-file(RELATIVE_PATH INT_LIST_PC_TO_PREFIX
-  /prefix/${INT_LIST_PKGCONFIG_DIR} /prefix)
-string(REGEX REPLACE "/$" "" INT_LIST_PC_TO_PREFIX ${INT_LIST_PC_TO_PREFIX})
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(INT_LIST_PC_PREFIX /usr)
+else()
+  file(RELATIVE_PATH to_prefix /prefix/${INT_LIST_PKGCONFIG_DIR} /prefix)
+  string(REGEX REPLACE "/$" "" to_prefix ${to_prefix})
+  set(INT_LIST_PC_PREFIX "\${pcfiledir}/${to_prefix}")
+endif()
 if(IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR})
   set(INT_LIST_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
 else()

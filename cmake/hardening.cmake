@@ -64,8 +64,10 @@ int main() {}
   endif()
 
   # Full RELRO (relocations read-only, every symbol bound at start-up) and a
-  # stack that can't be executed, where the linker writes ELF.
-  if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
+  # stack that can't be executed, where the linker writes ELF for a system
+  # with a loader. A bare board has none (its linker ignores -z relro, with a
+  # warning), and its probes build no program, so none is asked there.
+  if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND NOT CMAKE_SYSTEM_NAME STREQUAL "Generic")
     foreach(keyword relro now noexecstack)
       check_linker_flag(CXX "LINKER:-z,${keyword}" INT_LIST_LINKER_HAS_z_${keyword})
       if(INT_LIST_LINKER_HAS_z_${keyword})

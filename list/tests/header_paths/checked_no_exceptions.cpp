@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
+// SPDX-License-Identifier: MIT
+// The header as one of its four code paths compiles it, for static analysis,
+// which reads each file of the build in one way only: this unit checked, exceptions off.
+// Built, never run.
+#include "every_member.hpp"
+
+#include <cstdint>
+
+static_assert(INT_LIST_CHECKED == 1, "this unit reads the checked path");
+#if defined(__cpp_exceptions) && !defined(_MSC_VER)
+#error "this unit reads the path with exceptions off"
+#endif
+
+std::int64_t everyMemberCheckedNoExceptions(std::int32_t capacity) {
+    return everyMember(capacity);
+}

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
+// SPDX-License-Identifier: MIT
+// A call of every member of the list, inside its limits, so that each unit of
+// header_paths/ instantiates all of the header's code, templates included.
+#ifndef INT_LIST_HEADER_PATHS_EVERY_MEMBER_HPP
+#define INT_LIST_HEADER_PATHS_EVERY_MEMBER_HPP
+
+#include <int_list/int_list.hpp>
+
+#include <array>
+#include <cstdint>
+#include <numeric>
+#include <span>
+#include <utility>
+
+// Each unit's own call of everyMember, in its path.
+std::int64_t everyMemberChecked(std::int32_t capacity);
+std::int64_t everyMemberUnchecked(std::int32_t capacity);
+std::int64_t everyMemberCheckedNoExceptions(std::int32_t capacity);
+std::int64_t everyMemberUncheckedNoExceptions(std::int32_t capacity);
+
+inline std::int64_t everyMember(std::int32_t capacity) {
+    int_list::IntList list(capacity);
+    list.add(1);
+    list.push_back(2);
+    static_cast<void>(list.tryAdd(3));
+    const std::array<std::int32_t, 2> values{4, 5};
+    list.addRange(std::span<const std::int32_t>(values));
+    list.addRange({6});
+    list.removeLast();
+    list.getElement(0) = list[1];
+    list.front() = list.back();
+    IntList other(std::move(list));
+    list = IntList(capacity);
+    swap(list, other);
+    list.swap(other);
+    const IntList& readOnly = other;
+    std::int64_t sum = readOnly[0] + readOnly.getElement(1) + readOnly.front() + readOnly.back();
+    sum = std::accumulate(readOnly.rbegin(), readOnly.rend(), sum);
+    sum += static_cast<std::int64_t>(readOnly.size() + readOnly.max_size()) + readOnly.getCount() +
+           readOnly.getCapacity() + (readOnly.empty() ? 1 : 0) + (readOnly.isFull() ? 1 : 0) +
+           (readOnly == list ? 1 : 0) + ((readOnly <=> list) < 0 ? 1 : 0);
+    other.clear();
+    return sum + (readOnly.data() == readOnly.cbegin() ? 1 : 0);
+}
+
+#endif  // INT_LIST_HEADER_PATHS_EVERY_MEMBER_HPP

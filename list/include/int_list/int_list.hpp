@@ -71,9 +71,9 @@ public:
     INT_LIST_ALLOCATION_TAG constexpr explicit IntList(std::int32_t initialCapacity)
         : capacity(Capacity{initialCapacity}), elements(allocate(initialCapacity)) {}
 
-    // Copying is forbidden: the block has exactly one owner.
+    // Copying is forbidden, by construction and by assignment: the block has
+    // exactly one owner.
     IntList(const IntList&) = delete;
-    // Copying is forbidden: the block has exactly one owner.
     IntList& operator=(const IntList&) = delete;
 
     // Takes over other's storage and values; other is left empty, capacity 0.

@@ -50,7 +50,8 @@ concept SizedInt32Range = requires(Range& range) {
 class IntList {
 public:
     // The standard container's member types. Iterators are pointers into the
-    // block: contiguous, and valid until the list is destroyed or moved from.
+    // block: contiguous, and valid for as long as the block lives, which a
+    // move hands to another list.
     using value_type = std::int32_t;
     using reference = std::int32_t&;
     using const_reference = const std::int32_t&;

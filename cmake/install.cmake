@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Install rules: the program, the header, a CMake package exporting
 # int_list::int_list and int_list::int_list_hardened (and int_list::module
-# where the consumer's build compiles modules), and a pkg-config file. The list is header-only and the
-# same on every architecture, so its package files go under the data
-# directory (share/), where both CMake and pkg-config look.
+# where the consumer's build compiles modules), and a pkg-config file. The
+# list is header-only and the same on every architecture, so its package
+# files go under the data directory (share/), where both CMake and
+# pkg-config look.
 # Two components, which the Debian packages follow: development (the list:
 # header, CMake package, .pc file) and program (int_list_demo and its manual
 # page). Each carries the licence.

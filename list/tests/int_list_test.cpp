@@ -1,17 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
+// The list inside its limits, as no mode changes it: built once per
+// toolchain and platform, with its checks on.
 #include <int_list/int_list.hpp>
 
-#include "list_model.hpp"
-#include "stops.hpp"
+#include "test_support.hpp"
 
 #include <gtest/gtest.h>
-
-// The address-space limit of the allocation-failure tests, where POSIX has
-// one. (WASI's C library has the header but refuses it: it has no processes.)
-#if __has_include(<sys/resource.h>) && !defined(__wasi__)
-#include <sys/resource.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -28,30 +23,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-// Each build of this suite states, from its own settings, whether the list
-// must check its limits; the mode the header chose must agree.
-#ifndef INT_LIST_EXPECTED_CHECKED
-#error "define INT_LIST_EXPECTED_CHECKED to the mode this build's settings ask for"
-#endif
-static_assert(INT_LIST_CHECKED == INT_LIST_EXPECTED_CHECKED,
-              "the list's checks are not in the mode this build's settings ask for");
-
-// Whether this build has exceptions, as its settings say; the allocation
-// failures are tested by that, not by what the compiler reports.
-#ifndef INT_LIST_EXPECTED_EXCEPTIONS
-#error "define INT_LIST_EXPECTED_EXCEPTIONS to 1 or 0, as this build's settings ask"
-#endif
-#ifdef __cpp_exceptions
-static_assert(INT_LIST_EXPECTED_EXCEPTIONS == 1, "this build was to have exceptions off");
-#else
-static_assert(INT_LIST_EXPECTED_EXCEPTIONS == 0, "this build was to have exceptions on");
-#endif
-
-// The header names the release that the project's build file states.
-static_assert(INT_LIST_VERSION_MAJOR == INT_LIST_PROJECT_VERSION_MAJOR);
-static_assert(INT_LIST_VERSION_MINOR == INT_LIST_PROJECT_VERSION_MINOR);
-static_assert(INT_LIST_VERSION_PATCH == INT_LIST_PROJECT_VERSION_PATCH);
 
 static_assert(!std::is_copy_constructible_v<IntList>, "one owner per block");
 static_assert(!std::is_copy_assignable_v<IntList>, "one owner per block");
@@ -146,42 +117,6 @@ TEST(IntList, PositionPastCountInsideCapacityIsWritable) {
     EXPECT_EQ(list[0], 5) << "append still writes at count";
     EXPECT_EQ(list[9], 42);
 }
-
-// A capacity read through a volatile, so that no compiler can see it and
-// decide the allocation at compile time.
-std::int32_t unseen(std::int32_t value) {
-    const volatile std::int32_t hidden = value;
-    return hidden;
-}
-
-// Makes a list of the capacity and lets its block escape through a volatile,
-// so that the allocation is real: an optimiser may drop one that nothing
-// observes, and with it the failure under test.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the escape itself
-const std::int32_t* volatile escapedBlock = nullptr;
-[[maybe_unused]] void makeAndEscape(std::int32_t capacity) {
-    const IntList list(unseen(capacity));
-    escapedBlock = list.data();
-}
-
-// Capacities past what a 32-bit address space holds: on 64-bit targets
-// INT32_MAX elements would fit, so that case runs on 32-bit targets only.
-constexpr bool addresses32 = sizeof(void*) == 4;
-
-#if INT_LIST_EXPECTED_EXCEPTIONS
-TEST(IntList, NegativeCapacityFailsWithBadAlloc) {
-    for (const std::int32_t capacity : std::array<std::int32_t, 2>{-1, INT32_MIN}) {
-        EXPECT_THROW(makeAndEscape(capacity), std::bad_alloc) << "capacity " << capacity;
-    }
-}
-
-TEST(IntList, CapacityPastTheAddressSpaceFailsWithBadAlloc) {
-    if constexpr (!addresses32) {
-        GTEST_SKIP() << "a 32-bit target's test: here INT32_MAX elements fit the address space";
-    }
-    EXPECT_THROW(makeAndEscape(INT32_MAX), std::bad_alloc);
-}
-#endif
 
 TEST(IntList, LargeListThatFitsIsConsistent) {
     if constexpr (!addresses32) {
@@ -330,199 +265,5 @@ TEST(IntList, SelfMoveAssignmentKeepsTheList) {
     EXPECT_EQ(list.getCapacity(), 2);
     EXPECT_EQ(list[0], 6);
 }
-
-// The seed of the first sequence; INT_LIST_MODEL_SEED repeats a failing run.
-std::uint32_t firstSeed() {
-    const char* given = std::getenv("INT_LIST_MODEL_SEED");
-    return given != nullptr ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
-                            : 20261220U;
-}
-
-// Choices from a seeded generator; mt19937's output is the same everywhere.
-class RandomChoices {
-public:
-    explicit RandomChoices(std::uint32_t seed) : random(seed) {}
-    std::uint32_t below(std::uint32_t bound) {
-        return static_cast<std::uint32_t>(random() % bound);
-    }
-    std::int32_t value() { return static_cast<std::int32_t>(random()); }
-
-private:
-    std::mt19937 random;
-};
-
-// Two lists and their models driven side by side through short random
-// sequences, compared after every step.
-TEST(IntList, BehavesAsItsModelOverRandomSequences) {
-    constexpr int sequences = 3000;
-    constexpr int steps = 30;
-    const std::uint32_t base = firstSeed();
-    for (int sequence = 0; sequence < sequences; ++sequence) {
-        const std::uint32_t seed = base + static_cast<std::uint32_t>(sequence);
-        SCOPED_TRACE("sequence seed " + std::to_string(seed) +
-                     "; repeat it first with INT_LIST_MODEL_SEED=" + std::to_string(seed));
-        RandomChoices choices(seed);
-        ModelledLists lists(choices);
-        for (int step = 0; step < steps; ++step) {
-            const ModelledLists::Step done = lists.step(choices);
-            ASSERT_EQ(lists.mismatch(), "") << "after step " << step << ", " << done.describe();
-        }
-    }
-}
-
-// The failures that stop the program, each where the build's settings say it
-// must: a broken limit where the checks are asked for, an allocation failure
-// where exceptions are off. Guarded by those settings, not by the header's
-// own macros, so that a mode chosen wrong can't take these tests away with it.
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): read by #if
-#define INT_LIST_TEST_STOPS (INT_LIST_EXPECTED_CHECKED || !INT_LIST_EXPECTED_EXCEPTIONS)
-#if INT_LIST_TEST_STOPS && defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
-struct Failure {
-    const char* name;
-    const char* line;  // the whole of standard error, without its line end
-    std::function<void()> call;
-};
-
-#if !INT_LIST_EXPECTED_EXCEPTIONS
-// Without exceptions a list that can't have its storage stops the program,
-// in every mode: no list may exist then.
-TEST(IntListDeathTest, NegativeCapacityAbortsWithItsLine) {
-    for (const std::int32_t capacity : std::array<std::int32_t, 2>{-1, INT32_MIN}) {
-        EXPECT_EXIT(makeAndEscape(capacity), endedByAbort, onlyLine("IntList: negative capacity"))
-            << "capacity " << capacity;
-    }
-}
-
-// INT32_MAX elements: past a 32-bit address space, and past a 64-bit
-// process's once its address space is limited to 1 GiB. (AddressSanitizer
-// needs far more than that for itself, and qemu-user does not apply the limit.)
-#if defined(__SANITIZE_ADDRESS__)
-#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
-#endif
-#endif
-#if defined(RLIMIT_AS) && !defined(INT_LIST_TESTS_UNDER_QEMU) && !defined(INT_LIST_TEST_UNDER_ASAN)
-constexpr bool addressSpaceCanBeLimited = true;
-#else
-constexpr bool addressSpaceCanBeLimited = false;
-#endif
-
-void limitAddressSpace() {
-#ifdef RLIMIT_AS
-    constexpr rlim_t oneGiB = rlim_t{1} << 30U;
-    const rlimit limit{oneGiB, oneGiB};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) {
-        std::abort();
-    }
-#endif
-}
-
-TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
-    if constexpr (!addresses32 && !addressSpaceCanBeLimited) {
-        GTEST_SKIP() << "INT32_MAX elements fit this 64-bit address space, which this build "
-                        "can't limit";
-    }
-    EXPECT_EXIT(
-        {
-            if constexpr (!addresses32) {
-                limitAddressSpace();
-            }
-            makeAndEscape(INT32_MAX);
-        },
-        endedByAbort, onlyLine("IntList: no storage for the capacity"));
-}
-#endif
-
-#if INT_LIST_EXPECTED_CHECKED
-constexpr const char* fullList = "IntList: add on a full list";
-constexpr const char* outside = "IntList: position outside the storage";
-constexpr const char* rangePast = "IntList: addRange past the capacity";
-constexpr const char* removeLastOnEmpty = "IntList: removeLast on an empty list";
-constexpr const char* frontOfEmpty = "IntList: front of an empty list";
-constexpr const char* backOfEmpty = "IntList: back of an empty list";
-
-// A range that reports a size without holding the values: addRange must
-// judge the size it reports, whole, before it reads or writes anything.
-struct ReportedSize {
-    std::uint64_t reported = 0;
-    std::array<std::int32_t, 1> none{};
-    [[nodiscard]] std::uint64_t size() const { return reported; }
-    [[nodiscard]] const std::int32_t* begin() const { return none.data(); }
-    [[nodiscard]] const std::int32_t* end() const { return none.data(); }
-};
-static_assert(int_list::SizedInt32Range<const ReportedSize&>);
-
-// The const view of a list, temporaries included, to reach the const accessors.
-// Each call uses the reference within the full expression that made the list.
-const IntList& readOnly(const IntList& list) {
-    return list;  // NOLINT(bugprone-return-const-ref-from-parameter)
-}
-
-// Every accessor, const and not, is stopped on both sides of the storage.
-TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
-    const std::vector<Failure> cases{
-        {"add to capacity 0", fullList, [] { IntList(0).add(1); }},
-        {"add to a full list", fullList,
-         [] {
-             IntList list(2);
-             list.add(1);
-             list.add(2);
-             list.add(3);
-         }},
-        {"getElement(-1)", outside, [] { (void)IntList(3).getElement(-1); }},
-        {"getElement(capacity)", outside, [] { (void)IntList(3).getElement(3); }},
-        {"getElement(capacity) past the count", outside,
-         [] {
-             IntList list(3);
-             list.add(1);
-             (void)list.getElement(3);
-         }},
-        {"[-1]", outside, [] { (void)IntList(3)[-1]; }},
-        {"[capacity]", outside, [] { (void)IntList(3)[3]; }},
-        {"[INT32_MIN]", outside, [] { (void)IntList(3)[INT32_MIN]; }},
-        {"const getElement(-1)", outside, [] { (void)readOnly(IntList(3)).getElement(-1); }},
-        {"const getElement(capacity)", outside, [] { (void)readOnly(IntList(3)).getElement(3); }},
-        {"const [-1]", outside, [] { (void)readOnly(IntList(3))[-1]; }},
-        {"const [capacity]", outside, [] { (void)readOnly(IntList(3))[3]; }},
-        {"any position on capacity 0", outside, [] { (void)IntList(0)[0]; }},
-        {"push_back to a full list", fullList, [] { IntList(0).push_back(1); }},
-        {"addRange past the capacity", rangePast,
-         [] {
-             IntList(2).addRange({1, 2, 3});
-         }},
-        {"addRange onto a full list", rangePast,
-         [] {
-             IntList list(1);
-             list.add(1);
-             list.addRange({2});
-         }},
-        {"addRange of 2^32 + 1 values, 1 when cut to 32 bits", rangePast,
-         [] { IntList(3).addRange(ReportedSize{.reported = (std::uint64_t{1} << 32U) + 1}); }},
-        {"removeLast on capacity 0", removeLastOnEmpty, [] { IntList(0).removeLast(); }},
-        {"removeLast after clear", removeLastOnEmpty,
-         [] {
-             IntList list(2);
-             list.add(1);
-             list.clear();
-             list.removeLast();
-         }},
-        {"front of an empty list", frontOfEmpty, [] { (void)IntList(2).front(); }},
-        {"const front of an empty list", frontOfEmpty, [] { (void)readOnly(IntList(2)).front(); }},
-        {"back of an empty list", backOfEmpty, [] { (void)IntList(2).back(); }},
-        {"const back of an empty list", backOfEmpty, [] { (void)readOnly(IntList(2)).back(); }},
-    };
-    for (const Failure& broken : cases) {
-        EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;
-    }
-}
-#endif
-#elif INT_LIST_TEST_STOPS
-TEST(IntListDeathTest, FailuresAbortWithTheirLine) {
-    GTEST_SKIP() << "GoogleTest has no death tests here: this platform can't start the "
-                    "child process a death test runs in";
-}
-#endif
 
 }  // namespace

@@ -35,10 +35,12 @@ inline std::strong_ordering valueOrder(const std::vector<std::int32_t>& left,
 // NOLINTEND(modernize-use-ranges)
 
 // Two lists and a model of each, driven side by side through operations
-// inside the list's contract: appends up to capacity (add, tryAdd, on a full
-// list too, and addRange), writes through either accessor, removeLast, clear,
-// swap, move construction, move assignment (into itself too) and fresh
-// lists; after each, the two lists' comparison must be their values'. The random-sequence test and
+// inside the list's contract: appends up to capacity (add, push_back,
+// tryAdd, on a full list too, and addRange), writes through either accessor
+// and through front and back, removeLast, clear, swap, move construction,
+// move assignment (into itself too) and fresh lists; after each, the two
+// lists' comparison must be their values'. So it calls every member whose
+// code the list's mode changes. The random-sequence test and
 // the fuzz target drive it, each from its own source of choices: anything with
 //   std::uint32_t below(std::uint32_t bound);  // a number in 0 .. bound - 1
 //   std::int32_t value();                      // any value to store
@@ -71,10 +73,14 @@ public:
         IntList& list = *lists.at(from);
         Model& model = models.at(from);
         const auto capacity = static_cast<std::uint32_t>(model.slots.size());
-        const std::uint32_t operation = choices.below(11);
+        const std::uint32_t operation = choices.below(12);
         if (operation == 0 && model.count < static_cast<std::int32_t>(capacity)) {
             const std::int32_t value = choices.value();
-            list.add(value);
+            if (choices.below(2) == 0) {
+                list.add(value);
+            } else {
+                list.push_back(value);
+            }
             model.slots.at(static_cast<std::size_t>(model.count++)) = value;
         } else if ((operation == 1 || operation == 2) && capacity > 0) {
             const std::int32_t value = choices.value();
@@ -127,6 +133,11 @@ public:
                 swap(*lists.at(0), *lists.at(1));
             }
             std::swap(models.at(0), models.at(1));
+        } else if (operation == 11 && model.count > 0) {
+            const std::int32_t value = choices.value();
+            const bool atFront = choices.below(2) == 0;
+            (atFront ? list.front() : list.back()) = value;
+            model.slots.at(atFront ? 0 : static_cast<std::size_t>(model.count - 1)) = value;
         }
         return {operation, from, to};
     }

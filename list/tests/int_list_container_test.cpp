@@ -3,7 +3,7 @@
 // The list as a standard container: its member types and the members generic
 // code calls, reuse (clear, removeLast), appends that report a full list
 // (tryAdd) or take many values at once (addRange), comparison and swap.
-// Calls inside the limits only: the broken limits are in int_list_test.cpp.
+// Calls inside the limits only: the broken limits are in int_list_modes_test.cpp.
 #include <int_list/int_list.hpp>
 
 #include "list_model.hpp"

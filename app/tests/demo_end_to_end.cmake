@@ -3,7 +3,7 @@
 # The real program as a user meets it, where the test programs can't start
 # processes of their own (WebAssembly, run by node): started by this script
 # through the build's emulator, given input, its output and status read back.
-#   cmake -DRUN=<emulator and program, "|"-separated> -DTRANSCRIPT=<expected_transcript.hpp>
+#   cmake -DRUN=<emulator and program, "|"-separated> -DTRANSCRIPT=<expected_transcript.txt>
 #         -DWORK_DIR=... [-DFULL_REASON=...] [-DREAD_ONLY_REASON=...] -P demo_end_to_end.cmake
 # The reasons are the target C library's words for a write to /dev/full and to
 # an output open only for reading; by default glibc's.
@@ -16,15 +16,9 @@ if(NOT DEFINED READ_ONLY_REASON)
   set(READ_ONLY_REASON "Bad file descriptor")
 endif()
 
-# The thirteen lines, from the header the other tests take them from.
-file(READ ${TRANSCRIPT} header)
-string(REGEX MATCH "expectedLines\\{[^}]*\\}" lines "${header}")
-string(REGEX MATCHALL "\"[^\"]*\\\\n\"" lines "${lines}")
-set(expected "")
-foreach(line IN LISTS lines)
-  string(REGEX REPLACE "^\"(.*)\\\\n\"$" "\\1\n" line "${line}")
-  string(APPEND expected "${line}")
-endforeach()
+# The thirteen lines, from the file the other tests take them from.
+file(READ ${TRANSCRIPT} expected)
+string(REGEX MATCHALL "[^\n]*\n" lines "${expected}")
 list(LENGTH lines count)
 if(NOT count EQUAL 13)
   message(FATAL_ERROR "${TRANSCRIPT} gave ${count} lines, not 13")

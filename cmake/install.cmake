@@ -57,22 +57,28 @@ install(FILES
   COMPONENT development)
 
 # The .pc file finds the prefix from where it lies, so the installed tree
-# still works after `cmake --install --prefix` elsewhere or being moved. A
-# build for /usr, as Debian's packages are, names it plainly: pkg-config
-# then knows /usr/include for the system's and passes no -I for it.
+# still works after `cmake --install --prefix` elsewhere or being moved. An
+# install into /usr, as Debian's packages are, names it plainly instead:
+# pkg-config then knows /usr/include for the system's and passes no -I for
+# it. Which of the two goes in is decided as it is installed, by the prefix
+# then in force.
 set(INT_LIST_PKGCONFIG_DIR ${CMAKE_INSTALL_DATADIR}/pkgconfig)
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  set(INT_LIST_PC_PREFIX /usr)
-else()
-  file(RELATIVE_PATH to_prefix /prefix/${INT_LIST_PKGCONFIG_DIR} /prefix)
-  string(REGEX REPLACE "/$" "" to_prefix ${to_prefix})
-  set(INT_LIST_PC_PREFIX "\${pcfiledir}/${to_prefix}")
-endif()
 if(IS_ABSOLUTE ${CMAKE_INSTALL_INCLUDEDIR})
   set(INT_LIST_PC_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR})
 else()
   set(INT_LIST_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
 endif()
+file(RELATIVE_PATH to_prefix /prefix/${INT_LIST_PKGCONFIG_DIR} /prefix)
+string(REGEX REPLACE "/$" "" to_prefix ${to_prefix})
+set(INT_LIST_PC_PREFIX "\${pcfiledir}/${to_prefix}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/int_list.pc.in ${PROJECT_BINARY_DIR}/int_list.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/int_list.pc DESTINATION ${INT_LIST_PKGCONFIG_DIR}
-  COMPONENT development)
+set(INT_LIST_PC_PREFIX /usr)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/int_list.pc.in ${PROJECT_BINARY_DIR}/usr/int_list.pc @ONLY)
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(int_list_pc \"${PROJECT_BINARY_DIR}/usr/int_list.pc\")
+  else()
+    set(int_list_pc \"${PROJECT_BINARY_DIR}/int_list.pc\")
+  endif()
+  file(INSTALL \${int_list_pc} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${INT_LIST_PKGCONFIG_DIR}\")
+" COMPONENT development)

@@ -98,18 +98,21 @@ message("  int_list_demo               ${demo}  ${demo_ratio}")
 # Limits, in whole numbers: a ratio a / b passes a limit L of two decimals
 # when a * 100 - b * (L * 100) is not above 0.
 set(failures "")
+# ratio_past(<name> <numerator> <denominator> <limit>): appends to failures
+# where numerator / denominator is past the limit.
+function(ratio_past name numerator denominator limit)
+  string(REPLACE "." "" limit_hundredths ${limit})
+  math(EXPR excess "${numerator} * 100 - ${denominator} * ${limit_hundredths}")
+  if(excess GREATER 0)
+    ratio(shown ${numerator} ${denominator})
+    set(failures "${failures}${name} costs ${shown}x its yardstick, past ${limit}\n" PARENT_SCOPE)
+  endif()
+endfunction()
 if(DEFINED MAX_DEFAULT_RATIO)
-  string(REPLACE "." "" limit_hundredths ${MAX_DEFAULT_RATIO})
-  math(EXPR excess "${list} * 100 - ${raw} * ${limit_hundredths}")
-  if(excess GREATER 0)
-    string(APPEND failures "IntList costs ${list_ratio}x the raw loop, past ${MAX_DEFAULT_RATIO}\n")
-  endif()
+  ratio_past("IntList" ${list} ${raw} ${MAX_DEFAULT_RATIO})
   # Turned off in a hardened build, the checks must cost nothing either.
-  math(EXPR excess "${hardened-off-list} * 100 - ${hardened-raw} * ${limit_hundredths}")
-  if(excess GREATER 0)
-    string(APPEND failures "IntList with INT_LIST_HARDENED=0 in the hardened build costs "
-      "${hardened_off_ratio}x its raw loop, past ${MAX_DEFAULT_RATIO}\n")
-  endif()
+  ratio_past("IntList with INT_LIST_HARDENED=0 in the hardened build" ${hardened-off-list}
+    ${hardened-raw} ${MAX_DEFAULT_RATIO})
 endif()
 if(NOT "${HARDENED_RATIO}" STREQUAL "")
   # 2% past the stated figure: a * 10000 <= b * stated_hundredths * 102.
@@ -120,16 +123,6 @@ if(NOT "${HARDENED_RATIO}" STREQUAL "")
       "hardened IntList costs ${hardened_list_ratio}x the raw loop, more than 2% past the stated ${HARDENED_RATIO}\n")
   endif()
 endif()
-# ratio_past(<name> <numerator> <denominator> <limit>): appends to failures
-# where numerator / denominator is past the limit of two decimals.
-function(ratio_past name numerator denominator limit)
-  string(REPLACE "." "" limit_hundredths ${limit})
-  math(EXPR excess "${numerator} * 100 - ${denominator} * ${limit_hundredths}")
-  if(excess GREATER 0)
-    ratio(shown ${numerator} ${denominator})
-    set(failures "${failures}${name} costs ${shown}x its yardstick, past ${limit}\n" PARENT_SCOPE)
-  endif()
-endfunction()
 if(DEFINED MAX_RANGE_RATIO)
   ratio_past("addRange" ${range-list} ${range-raw} ${MAX_RANGE_RATIO})
   ratio_past("addRange, hardened," ${hardened-range-list} ${hardened-range-raw} ${MAX_RANGE_RATIO})

@@ -8,7 +8,7 @@
 # WORK_DIR/root is the archive's top folder.
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/scripts/script_helpers.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 run(${CPACK} -G ZIP -B ${WORK_DIR}/out --config ${BUILD_DIR}/CPackConfig.cmake)

@@ -3,7 +3,7 @@
 # Cross build for WebAssembly with WASI (wasm32-wasi): Debian's clang 19,
 # wasi-libc, libc++ and lld for wasm32. Exceptions are off, as Debian's
 # libc++abi for wasm32 has no exception runtime. The programs run under node's
-# own WASI (cmake/wasi/run.mjs), so the tests run on this host:
+# own WASI (cmake/toolchains/wasi/run.mjs), so the tests run on this host:
 #   cmake --workflow --preset wasi
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)

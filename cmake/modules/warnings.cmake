@@ -22,13 +22,3 @@ target_compile_options(int_list_warnings INTERFACE
   $<$<CXX_COMPILER_ID:MSVC>:
     /W4 /permissive-
     $<$<BOOL:${INT_LIST_WARNINGS_AS_ERRORS}>:/WX>>)
-
-# What this project's own tests and benchmarks need to know of the standard
-# library, and how the program is hardened; neither is of use to a project
-# that adds this tree for the list alone.
-if(PROJECT_IS_TOP_LEVEL)
-  include(standard_library.cmake)
-endif()
-if(INT_LIST_BUILD_DEMO)
-  include(hardening.cmake)
-endif()

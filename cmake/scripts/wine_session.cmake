@@ -4,7 +4,7 @@
 # Windows test run uses: a persistent server for PREFIX (WINESERVER), and
 # the prefix's services, started by a program that WINE runs. Every
 # standard stream is /dev/null, so that no process of the session holds
-# ctest's output open. (cmake/wine_prefix.cmake says why.)
+# ctest's output open. (cmake/modules/wine_prefix.cmake says why.)
 cmake_minimum_required(VERSION 3.25)
 set(quiet INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null)
 if(ACTION STREQUAL "start")

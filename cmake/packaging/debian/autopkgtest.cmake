@@ -8,7 +8,7 @@
 # package of the same name installed already, which it would replace.
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../scripts/script_helpers.cmake)
 
 skip_unless_root("the null runner installs the packages on this machine, which takes root")
 set(names "")

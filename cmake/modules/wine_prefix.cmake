@@ -36,7 +36,7 @@ if(INT_LIST_WINESERVER AND INT_LIST_WINE)
   set(session "\"${CMAKE_COMMAND}\" \"-DPREFIX=${CMAKE_BINARY_DIR}/wine\"
     \"-DWINESERVER=${INT_LIST_WINESERVER}\" \"-DWINE=${INT_LIST_WINE}\"")
   string(REPLACE "\n    " " " session "${session}")
-  set(script "\"${PROJECT_SOURCE_DIR}/cmake/wine_session.cmake\"")
+  set(script "\"${PROJECT_SOURCE_DIR}/cmake/scripts/wine_session.cmake\"")
   file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
     "set(CTEST_CUSTOM_PRE_TEST [==[${session} -DACTION=start -P ${script}]==])\n"
     "set(CTEST_CUSTOM_POST_TEST [==[${session} -DACTION=stop -P ${script}]==])\n")

@@ -10,7 +10,7 @@
 # of the same name in that folder.
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../scripts/script_helpers.cmake)
 
 from_last_commit(${GIT} ${SOURCE_DIR} "the Debian packages' build")
 

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
-# The source release's tests, run by ctest (cmake/source.cmake):
+# The source release's tests, run by ctest (cmake/packaging/source.cmake):
 #   CHECK=reproducible  makes the release again from two clones of the last
 #                       commit, in folders of different paths, and requires
 #                       both, and RELEASE, to be the same file; skipped
@@ -10,7 +10,7 @@
 #                       finding any checkout around it
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../scripts/script_helpers.cmake)
 
 if(NOT EXISTS ${RELEASE})
   message(FATAL_ERROR "${RELEASE} is missing: build the source_release target first")

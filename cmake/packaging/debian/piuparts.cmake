@@ -10,7 +10,7 @@
 # archive found, or the archive out of reach.
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../scripts/script_helpers.cmake)
 
 file(GLOB package ${PACKAGE})
 list(LENGTH package count)

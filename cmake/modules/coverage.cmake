@@ -74,7 +74,7 @@ function(int_list_add_coverage_report)
       -DPROFDATA=${INT_LIST_LLVM_PROFDATA} -DCOV=${INT_LIST_LLVM_COV}
       -DPROFILES=${profiles} -DOUTPUT=${coverage_dir}
       -DPROGRAMS=${programs} -DSOURCES=${product}
-      -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/coverage/report.cmake)
+      -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/coverage_report.cmake)
   set_tests_properties(coverage.report PROPERTIES LABELS coverage)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL int_list_add_coverage_report)

@@ -13,7 +13,7 @@
 #         -P source_release.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../scripts/script_helpers.cmake)
 
 foreach(tool GIT GZIP REUSE)
   if(NOT ${tool})

@@ -42,7 +42,7 @@ install(EXPORT int_list-targets
   DESTINATION ${INT_LIST_CMAKE_DIR}
   COMPONENT development)
 configure_package_config_file(
-  ${CMAKE_CURRENT_LIST_DIR}/int_list-config.cmake.in
+  ${PROJECT_SOURCE_DIR}/cmake/templates/int_list-config.cmake.in
   ${PROJECT_BINARY_DIR}/int_list-config.cmake
   INSTALL_DESTINATION ${INT_LIST_CMAKE_DIR}
   PATH_VARS INT_LIST_MODULE_SOURCE)
@@ -71,9 +71,9 @@ endif()
 file(RELATIVE_PATH to_prefix /prefix/${INT_LIST_PKGCONFIG_DIR} /prefix)
 string(REGEX REPLACE "/$" "" to_prefix ${to_prefix})
 set(INT_LIST_PC_PREFIX "\${pcfiledir}/${to_prefix}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/int_list.pc.in ${PROJECT_BINARY_DIR}/int_list.pc @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/templates/int_list.pc.in ${PROJECT_BINARY_DIR}/int_list.pc @ONLY)
 set(INT_LIST_PC_PREFIX /usr)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/int_list.pc.in ${PROJECT_BINARY_DIR}/usr/int_list.pc @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/templates/int_list.pc.in ${PROJECT_BINARY_DIR}/usr/int_list.pc @ONLY)
 install(CODE "
   if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
     set(int_list_pc \"${PROJECT_BINARY_DIR}/usr/int_list.pc\")

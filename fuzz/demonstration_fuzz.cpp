@@ -13,7 +13,7 @@
 #include <string>
 
 #include "demonstration.hpp"
-#include "expected_transcript.hpp"
+#include "program_texts.hpp"
 
 // libFuzzer's entry point, named as it requires.
 // NOLINTNEXTLINE(readability-identifier-naming)

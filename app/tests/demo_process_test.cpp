@@ -1,26 +1,126 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // The real int_list_demo on Linux, its standard output a packet pipe so that
-// each of its writes arrives on its own, watched while the program runs. The
-// tests that run everywhere are in demo_end_to_end_test.cpp.
+// each of its writes arrives on its own, watched while the program runs. What
+// holds on every platform (the transcript, the wait, the status and the error
+// lines) demo_end_to_end.cmake checks.
 
 #include <gtest/gtest.h>
 
-#include "child_process.hpp"
-#include "expected_transcript.hpp"
+#include "program_texts.hpp"
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// A descriptor closed when it goes out of scope.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int owned) : fd(owned) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& other) noexcept : fd(other.fd) { other.fd = -1; }
+    Fd& operator=(Fd&& other) noexcept {
+        if (this != &other) {
+            reset();
+            fd = other.fd;
+            other.fd = -1;
+        }
+        return *this;
+    }
+    ~Fd() { reset(); }
+
+    [[nodiscard]] int get() const { return fd; }
+    void reset() {
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+
+private:
+    int fd = -1;
+};
+
+// The emulator command of a cross build whose programs this host can't start
+// by itself (INT_LIST_EMULATOR, its words joined by '|'), or none.
+std::vector<std::string> emulatorCommand() {
+    std::vector<std::string> words;
+#ifdef INT_LIST_EMULATOR
+    const std::string joined = INT_LIST_EMULATOR;
+    std::size_t start = 0;
+    while (!joined.empty()) {
+        const std::size_t end = joined.find('|', start);
+        words.push_back(joined.substr(start, end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+#endif
+    return words;
+}
+
+// Starts `program` with `arguments` (argv[0] first) and `environment`, its
+// standard input, output and error the descriptors given, and SIGPIPE at its default action, as a
+// shell starts it, so that only the program itself can keep a closed pipe from killing it. Returns
+// its pid, or -1 after adding a GoogleTest failure.
+pid_t spawnWithStreams(const std::string& program, std::vector<std::string> arguments,
+                       char** environment, int input, int output, int errors) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, 0);
+    posix_spawn_file_actions_adddup2(&actions, output, 1);
+    posix_spawn_file_actions_adddup2(&actions, errors, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaulted;
+    sigemptyset(&defaulted);
+    sigaddset(&defaulted, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaulted);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    // A program built for another machine starts through the build's
+    // emulator, which runs `program` with the remaining arguments.
+    std::string started = program;
+    const std::vector<std::string> emulator = emulatorCommand();
+    if (!emulator.empty()) {
+        started = emulator.front();
+        arguments.front() = program;
+        arguments.insert(arguments.begin(), emulator.begin(), emulator.end());
+    }
+
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+
+    pid_t pid = -1;
+    const int failed =
+        posix_spawn(&pid, started.c_str(), &actions, &attributes, argv.data(), environment);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) {
+        ADD_FAILURE() << "could not start " << program << ": errno " << failed;
+        return -1;
+    }
+    return pid;
+}
 
 // Long enough for a slow sanitizer or valgrind run; a hang fails, never waits forever.
 constexpr int patienceMs = 20000;
@@ -70,22 +170,21 @@ void writeAll(int fd, const std::string& text) {
 
 struct Demo {
     pid_t pid = -1;
-    Fd input;   // write end of the child's standard input, unless it was closed
+    Fd input;   // write end of the child's standard input
     Fd output;  // read end of the child's standard output
     Fd errors;  // read end of the child's standard error
 };
 
 // Starts the program as a shell would (see spawnWithStreams), its standard
 // output a packet pipe.
-Demo startDemo(bool closeInput = false, std::vector<std::string> arguments = {"int_list_demo"},
+Demo startDemo(std::vector<std::string> arguments = {"int_list_demo"},
                char** environment = environ) {
     Demo demo;
     Pipe input = makePipe();
     Pipe output = makePipe(true);
     Pipe errors = makePipe();
     demo.pid = spawnWithStreams(INT_LIST_DEMO_PATH, std::move(arguments), environment,
-                                closeInput ? -1 : input.read.get(), output.write.get(),
-                                errors.write.get());
+                                input.read.get(), output.write.get(), errors.write.get());
     demo.input = std::move(input.write);
     demo.output = std::move(output.read);
     demo.errors = std::move(errors.read);
@@ -123,24 +222,9 @@ private:
 };
 
 TEST_F(DemoProcess, WritesEachLineInOneWriteAndEndsForEveryInput) {
-    struct Case {
-        const char* name;
-        std::string typed;
-        bool closeInput;
-    };
-    const std::vector<Case> cases{
-        {"a number", "42\n", false},
-        {"empty input", "", false},
-        {"closed input", "", true},
-        {"text that is not a number", "abc\n", false},
-        {"blank lines, then a number", "\n   \n\t\n42\n", false},
-        {"a number after two blanks", "  42\n", false},
-    };
-    for (const Case& input : cases) {
-        Demo demo = startDemo(input.closeInput);
-        if (!input.closeInput) {
-            writeAll(demo.input.get(), input.typed);
-        }
+    for (const ProgramInput& input : programInputs) {
+        Demo demo = startDemo();
+        writeAll(demo.input.get(), input.typed);
         demo.input.reset();
 
         EXPECT_EQ(readAllPackets(demo.output.get()), expectedLines) << input.name;
@@ -174,7 +258,7 @@ TEST_F(DemoProcess, IgnoresArgumentsAndEnvironment) {
     std::string locale = "LC_ALL=de_DE.UTF-8";
     std::string language = "LANG=fr_FR.UTF-8";
     std::vector<char*> environment{locale.data(), language.data(), nullptr};
-    Demo demo = startDemo(false, {"int_list_demo", "--help", "-n", "5"}, environment.data());
+    Demo demo = startDemo({"int_list_demo", "--help", "-n", "5"}, environment.data());
     writeAll(demo.input.get(), "1\n");
     demo.input.reset();
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "demonstration.hpp"
 
-#include "expected_transcript.hpp"
+#include "program_texts.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,12 +12,15 @@ if(PROJECT_IS_TOP_LEVEL OR INT_LIST_BUILD_DEMO)
   option(INT_LIST_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (CI turns this on)" OFF)
 endif()
 
+# The set for g++ and clang, also given to the compile checks of list/tests.
+set(INT_LIST_WARNING_FLAGS
+  -Wall -Wextra -Wpedantic
+  -Wconversion -Wsign-conversion -Wdouble-promotion
+  -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Wcast-align
+  -Wnull-dereference -Wformat=2 -Wundef)
 target_compile_options(int_list_warnings INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:
-    -Wall -Wextra -Wpedantic
-    -Wconversion -Wsign-conversion -Wdouble-promotion
-    -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Wcast-align
-    -Wnull-dereference -Wformat=2 -Wundef
+    ${INT_LIST_WARNING_FLAGS}
     $<$<BOOL:${INT_LIST_WARNINGS_AS_ERRORS}>:-Werror>>
   $<$<CXX_COMPILER_ID:MSVC>:
     /W4 /permissive-

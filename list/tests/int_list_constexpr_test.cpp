@@ -97,6 +97,20 @@ static_assert(filled(3, 1) == filled(3, 1));
 static_assert(filled(2, 1) != filled(3, 1));
 static_assert((filled(2, 1) <=> filled(3, 1)) == std::strong_ordering::less);
 static_assert((filled(2, 2) <=> filled(3, 1)) == std::strong_ordering::greater);
+// Compared where only the last value differs, the bytes ordering it the
+// other way; where one list is a prefix of the other; and when both are empty.
+constexpr IntList withLast(std::int32_t capacity, std::int32_t last) {
+    IntList list = filled(capacity, 1);
+    list.back() = last;
+    return list;
+}
+static_assert((withLast(3, 256) <=> withLast(3, 1)) == std::strong_ordering::greater);
+static_assert((withLast(3, -1) <=> withLast(3, 1)) == std::strong_ordering::less);
+static_assert(withLast(3, -1) != withLast(3, 1) && withLast(3, 5) == withLast(3, 5));
+static_assert((filled(3, 1) <=> withLast(4, 0)) == std::strong_ordering::less);
+static_assert(filled(3, 1) != withLast(4, 0));
+static_assert(IntList(0) == IntList(2) &&
+              (IntList(0) <=> IntList(2)) == std::strong_ordering::equal);
 static_assert([] {
     IntList left = filled(1, 7);
     IntList right = filled(2, 1);

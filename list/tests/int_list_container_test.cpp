@@ -268,6 +268,49 @@ TEST(IntList, ComparesItsValuesAsTheStandardContainersDo) {
     EXPECT_EQ(IntList(0), IntList(5)) << "empty lists are equal, whatever their capacities";
 }
 
+// Long lists, compared in blocks of bytes: a single difference decides by
+// the signed values wherever it lies, at either side of a block's edge, even
+// where the bytes order the other way (256 against 1 on a little-endian
+// machine, -1 against 1 on any).
+TEST(IntList, ComparesLongListsByTheirFirstDifference) {
+    struct Case {
+        std::int32_t length;
+        std::int32_t position;
+    };
+    const std::vector<Case> cases{{1, 0},        {4096, 4095},  {4097, 4095},
+                                  {4097, 4096},  {8193, 8192},  {10000, 0},
+                                  {10000, 4097}, {10000, 9999}, {20000, 12287}};
+    for (const Case& given : cases) {
+        for (const auto& [smaller, larger] :
+             std::array<std::array<std::int32_t, 2>, 2>{{{1, 256}, {-1, 1}}}) {
+            std::vector<std::int32_t> leftValues(static_cast<std::size_t>(given.length), 7);
+            std::vector<std::int32_t> rightValues = leftValues;
+            leftValues[static_cast<std::size_t>(given.position)] = smaller;
+            rightValues[static_cast<std::size_t>(given.position)] = larger;
+            IntList left(given.length);
+            left.addRange(leftValues);
+            IntList right(given.length);
+            right.addRange(rightValues);
+            SCOPED_TRACE("length " + std::to_string(given.length) + ", difference at " +
+                         std::to_string(given.position) + ", " + std::to_string(smaller) +
+                         " against " + std::to_string(larger));
+            EXPECT_EQ(left <=> right, std::strong_ordering::less);
+            EXPECT_EQ(right <=> left, std::strong_ordering::greater);
+            EXPECT_NE(left, right);
+
+            // Without the difference, the shorter list is a prefix of the other.
+            IntList prefix(given.position);
+            prefix.addRange(std::span<const std::int32_t>(leftValues)
+                                .first(static_cast<std::size_t>(given.position)));
+            EXPECT_EQ(prefix <=> left, std::strong_ordering::less);
+            EXPECT_EQ(right <=> prefix, std::strong_ordering::greater);
+            right[given.position] = smaller;
+            EXPECT_EQ(left <=> right, std::strong_ordering::equal);
+            EXPECT_EQ(left, right);
+        }
+    }
+}
+
 TEST(IntList, SwapExchangesBlocksWithoutCopying) {
     IntList left = listOf({1, 2}, 1);
     IntList right = listOf({7});

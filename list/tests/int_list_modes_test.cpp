@@ -239,6 +239,10 @@ TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
          }},
         {"addRange of 2^32 + 1 values, 1 when cut to 32 bits", rangePast,
          [] { IntList(3).addRange(ReportedSize{.reported = (std::uint64_t{1} << 32U) + 1}); }},
+        {"addRange of 2^63 values, negative in 64 signed bits", rangePast,
+         [] { IntList(3).addRange(ReportedSize{.reported = std::uint64_t{1} << 63U}); }},
+        {"addRange of 2^64 - 1 values", rangePast,
+         [] { IntList(3).addRange(ReportedSize{.reported = UINT64_MAX}); }},
         {"removeLast on capacity 0", removeLastOnEmpty, [] { IntList(0).removeLast(); }},
         {"removeLast after clear", removeLastOnEmpty,
          [] {

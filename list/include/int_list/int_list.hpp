@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <new>
@@ -70,7 +71,7 @@ public:
     // from it); with them off, it writes "IntList: negative capacity" or
     // "IntList: no storage for the capacity" to standard error and aborts.
     INT_LIST_ALLOCATION_TAG constexpr explicit IntList(std::int32_t initialCapacity)
-        : capacity(Capacity{initialCapacity}), elements(allocate(initialCapacity)) {}
+        : IntList(allocate(initialCapacity), initialCapacity) {}
 
     // Copying is forbidden, by construction and by assignment: the block has
     // exactly one owner.
@@ -120,13 +121,16 @@ public:
     [[nodiscard]] constexpr std::int32_t* tryAdd(std::int32_t value) noexcept {
         const auto position = static_cast<std::int32_t>(count);
         std::int32_t* const block = elements;
-        if (position == static_cast<std::int32_t>(capacity)) {
+        if (position >= static_cast<std::int32_t>(capacity)) {
             return nullptr;
         }
-        std::int32_t& added = at(block, position);
-        added = value;
+        // The position, now known not negative, widened as unsigned: so
+        // clang vectorises a loop of tryAdd calls (docs/performance.md).
+        std::int32_t* const added =
+            std::next(block, static_cast<std::ptrdiff_t>(static_cast<std::uint32_t>(position)));
+        *added = value;
         count = Count{position + 1};
-        return &added;
+        return added;
     }
 
     // Requires: room for every value, std::size(values) <= capacity - count,
@@ -288,31 +292,23 @@ public:
     friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
 
     // Equal when both hold the same values in the same order, as the
-    // standard containers compare; the capacities play no part. Linear.
+    // standard containers compare; the capacities play no part. Linear, at
+    // the cost of one memcmp of the values.
     friend constexpr bool operator==(const IntList& left, const IntList& right) noexcept {
-        if (left.count != right.count) {
-            return false;
-        }
-        for (std::int32_t position = 0; position < left.getCount(); ++position) {
-            if (at(left.elements, position) != at(right.elements, position)) {
-                return false;
-            }
-        }
-        return true;
+        return left.count == right.count &&
+               sameValues(left.elements, right.elements, left.getCount());
     }
 
     // The appended values compared lexicographically, as the standard
     // containers compare: the first difference decides, and a list that is
-    // a prefix of the other comes first. Linear.
+    // a prefix of the other comes first. Linear, at about the cost of one
+    // memcmp of the common prefix.
     friend constexpr std::strong_ordering operator<=>(const IntList& left,
                                                       const IntList& right) noexcept {
         const std::int32_t common = std::min(left.getCount(), right.getCount());
-        for (std::int32_t position = 0; position < common; ++position) {
-            const std::int32_t leftValue = at(left.elements, position);
-            const std::int32_t rightValue = at(right.elements, position);
-            if (leftValue != rightValue) {
-                return leftValue <=> rightValue;
-            }
+        const std::int32_t position = firstDifference(left.elements, right.elements, common);
+        if (position < common) {
+            return at(left.elements, position) <=> at(right.elements, position);
         }
         return left.getCount() <=> right.getCount();
     }
@@ -328,14 +324,29 @@ private:
     static constexpr const char* negativeCapacity = "IntList: negative capacity\n";
     static constexpr const char* noStorage = "IntList: no storage for the capacity\n";
 
+    // Takes over a block just obtained for `blockCapacity` elements. The
+    // fields are stored only once the block is had, so that an optimiser
+    // still knows them where the list is used next, even where the
+    // allocation's call could have written a list whose address escaped (g++
+    // under AddressSanitizer otherwise warns of a store past a block of 0).
+    constexpr IntList(std::int32_t* block, std::int32_t blockCapacity) noexcept
+        : capacity(Capacity{blockCapacity}), elements(block) {}
+
     // Storage for `size` elements, left unwritten (default-initialised: the
     // block is not cleared). No block has a negative size.
     INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t* allocate(
         std::int32_t size) {
 #ifdef __cpp_exceptions
-        // A negative size, converted, is at least SIZE_MAX - INT32_MAX
-        // elements, whose bytes size_t can't count: new[] itself throws
-        // std::bad_array_new_length then, so the list adds no test of its own.
+        // A negative size, converted, is a byte count that size_t can't hold,
+        // which a new-expression must refuse by std::bad_array_new_length
+        // before any allocation function is called. g++ does; clang instead
+        // asks operator new[] for SIZE_MAX bytes, a call an optimiser may drop
+        // with a block never read, so there the list refuses first.
+#if !defined(__GNUC__) || defined(__clang__)
+        if (size < 0) [[unlikely]] {
+            throw std::bad_array_new_length();
+        }
+#endif
         return new std::int32_t[static_cast<std::size_t>(size)];
 #else
         if (size < 0) {
@@ -387,8 +398,8 @@ private:
                                  position < static_cast<std::int32_t>(capacity));
     }
 
-    // The element at a checked position of the block. Each caller loads the
-    // block before its check, for speed (docs/performance.md).
+    // The element at a position the caller has checked. Each caller loads
+    // the block before its check, for speed (docs/performance.md).
     [[nodiscard]] static constexpr std::int32_t& at(std::int32_t* block,
                                                     std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
@@ -398,6 +409,48 @@ private:
                                                           std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
         return block[position];
+    }
+
+    // Whether the first `length` values of the two blocks are equal, by one
+    // block compare (a loop in constant evaluation, where memcmp can't run).
+    [[nodiscard]] static constexpr bool sameValues(const std::int32_t* left,
+                                                   const std::int32_t* right,
+                                                   std::int32_t length) noexcept {
+        if (std::is_constant_evaluated()) {
+            for (std::int32_t position = 0; position < length; ++position) {
+                if (at(left, position) != at(right, position)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        // memcmp is not given the null block of a moved-from list.
+        return length == 0 ||
+               std::memcmp(left, right, static_cast<std::size_t>(length) * sizeof(std::int32_t)) ==
+                   0;
+    }
+
+    // The first position below `length` where the two blocks differ, or
+    // `length`. Byte order can't tell which signed value is the smaller, so
+    // the blocks are compared a chunk at a time, and only the chunk that
+    // differs is searched value by value: an equal prefix costs what memcmp
+    // costs, and a difference is found within a chunk's loop of where it lies.
+    [[nodiscard]] static constexpr std::int32_t firstDifference(const std::int32_t* left,
+                                                                const std::int32_t* right,
+                                                                std::int32_t length) noexcept {
+        constexpr std::int32_t chunk = 4096;  // 16 KiB, against which a call costs little
+        std::int32_t position = 0;
+        while (position < length) {
+            const std::int32_t compared = std::min(chunk, length - position);
+            if (!sameValues(std::next(left, position), std::next(right, position), compared)) {
+                while (at(left, position) == at(right, position)) {
+                    ++position;
+                }
+                return position;
+            }
+            position += compared;
+        }
+        return length;
     }
 
     [[nodiscard]] constexpr std::ptrdiff_t countAsOffset() const noexcept {

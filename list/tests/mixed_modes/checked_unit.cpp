@@ -26,7 +26,7 @@ void checkedPushBack(IntList& list, std::int32_t value) {
     list.push_back(value);
 }
 
-void checkedAddRange(IntList& list, std::span<const std::int32_t> values) {
+void checkedAddRange(IntList& list, const std::span<const std::int32_t> values) {
     list.addRange(values);
 }
 
@@ -56,4 +56,9 @@ std::int32_t checkedConstFront(const IntList& list) {
 
 std::int32_t checkedConstBack(const IntList& list) {
     return list.back();
+}
+
+void makeWithExceptions(std::int32_t capacity) {
+    const IntList list(capacity);
+    mixedModesEscapedBlock = list.data();
 }

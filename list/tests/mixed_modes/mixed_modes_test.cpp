@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
 
 namespace {
 
@@ -36,7 +37,19 @@ TEST(IntListMixedModes, UncheckedUnitRunsInsideTheLimits) {
     EXPECT_EQ(checkedIndex(list, 3), 21);
 }
 
+#ifdef INT_LIST_MIXED_MODES_NO_EXCEPTIONS_UNIT
+TEST(IntListMixedModes, UnitWithExceptionsThrowsOnANegativeCapacity) {
+    EXPECT_THROW(makeWithExceptions(-1), std::bad_alloc);
+}
+#endif
+
 #if defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
+#ifdef INT_LIST_MIXED_MODES_NO_EXCEPTIONS_UNIT
+TEST(IntListMixedModesDeathTest, UnitWithoutExceptionsAbortsOnANegativeCapacity) {
+    EXPECT_EXIT(makeWithoutExceptions(-1), endedByAbort, onlyLine("IntList: negative capacity"));
+}
+#endif
+
 // The list is full when the checked unit breaks its limits.
 TEST(IntListMixedModesDeathTest, CheckedUnitStopsBrokenLimits) {
     IntList list(2);

@@ -17,10 +17,13 @@ std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first) {
         }
     }
     const IntList& readOnly = list;
-    // The last value again, removed and put back as a range of one.
+    // The last value again, removed and put back as a range of one: a span
+    // lvalue, the range type of the checked unit's addRange, so that the two
+    // units share that instantiation's name but for the mode's tag.
     const std::int32_t last = readOnly.back();
     list.removeLast();
-    list.addRange(std::span<const std::int32_t>(&last, 1));
+    const std::span<const std::int32_t> lastOnly(&last, 1);
+    list.addRange(lastOnly);
     list.front() = readOnly.front();
     list.back() = readOnly.back();
     std::int64_t sum = 0;

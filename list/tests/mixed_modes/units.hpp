@@ -24,6 +24,14 @@ std::int32_t checkedBack(IntList& list);
 std::int32_t checkedConstFront(const IntList& list);
 std::int32_t checkedConstBack(const IntList& list);
 
+// Each makes a list of the capacity and lets its block escape, so that the
+// allocation happens as written: in the checked unit, built with exceptions,
+// and in a unit built with -fno-exceptions.
+void makeWithExceptions(std::int32_t capacity);
+void makeWithoutExceptions(std::int32_t capacity);
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the escape itself
+inline const std::int32_t* volatile mixedModesEscapedBlock = nullptr;
+
 // Defined in a unit built with NDEBUG and INT_LIST_HARDENED=0: the checks off.
 // Appends first, first + 1, ... until the list is full, then writes each
 // value again through [] and getElement, and returns their sum. On the way

@@ -4,6 +4,7 @@
 // when every step gave what it should. With the argument "break" it appends
 // to a full list, where a checked build must stop.
 #include <compare>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -14,6 +15,8 @@ import int_list;
 #endif
 static_assert(int_list::checked == (INT_LIST_EXPECTED_CHECKED == 1),
               "the module was not compiled in the mode this build asks for");
+// The concept addRange takes, for a consumer's own templates.
+static_assert(int_list::SizedInt32Range<std::span<const std::int32_t>>);
 
 int main(int argc, char** argv) {
     int_list::IntList list(3);

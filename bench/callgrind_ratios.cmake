@@ -3,7 +3,11 @@
 # Counts instructions with callgrind and prints them as ratios to their
 # yardsticks: the list and vector workloads against the raw pointer loop
 # (counted inside fillAndSum* only), as this build compiles them and
-# hardened; the list filled by tryAdd against the hardened add; addRange of
+# hardened, with the raw loop that tests the count by hand beside them; the
+# list filled by tryAdd against the hardened add; a fill through tryAdd that
+# stops at the first refusal against the same loop by hand on a bare block
+# (inside tryFill* only); == and <=> of two equal lists, and of two equal
+# vectors, against memcmp of their bytes (inside compare* only); addRange of
 # a block against std::copy into a bare one (inside rangeCopy* only); and a
 # whole run of the program, start to exit with "42" typed, against the same
 # run in C stdio.
@@ -15,6 +19,9 @@
 #   HARDENED_RATIO     the hardened list's stated ratio; it may grow by 2% at most
 #   MAX_RANGE_RATIO    addRange's ratio to std::copy, as this build compiles it and hardened
 #   MAX_TRY_ADD_RATIO  the fill by tryAdd's ratio to the hardened fill by add
+#   MAX_TRY_FILL_RATIO the tryAdd loop's ratio to the hand loop, as built and hardened
+#   MAX_EQUAL_RATIO    =='s ratio to memcmp, as built and hardened
+#   MAX_ORDER_RATIO    <=>'s ratio to memcmp, as built and hardened
 
 function(count_instructions result)
   cmake_parse_arguments(PARSE_ARGV 1 run "" "INPUT" "COMMAND;OPTIONS")
@@ -55,12 +62,24 @@ endforeach()
 foreach(kind raw list vector)
   count_instructions(hardened-${kind} COMMAND ${WORKLOAD_HARDENED} ${kind} OPTIONS ${only_workload})
 endforeach()
+count_instructions(hardened-raw-checked COMMAND ${WORKLOAD_HARDENED} raw-checked
+  OPTIONS ${only_workload})
 count_instructions(hardened-off-list COMMAND ${WORKLOAD_HARDENED_OFF} list OPTIONS ${only_workload})
 count_instructions(hardened-try-add COMMAND ${WORKLOAD_HARDENED} list-try-add OPTIONS ${only_workload})
 set(only_copy --toggle-collect=rangeCopy*)
 foreach(kind range-list range-raw)
   count_instructions(${kind} COMMAND ${WORKLOAD} ${kind} OPTIONS ${only_copy})
   count_instructions(hardened-${kind} COMMAND ${WORKLOAD_HARDENED} ${kind} OPTIONS ${only_copy})
+endforeach()
+foreach(kind try-fill-list try-fill-raw)
+  count_instructions(${kind} COMMAND ${WORKLOAD} ${kind} OPTIONS --toggle-collect=tryFill*)
+  count_instructions(hardened-${kind} COMMAND ${WORKLOAD_HARDENED} ${kind}
+    OPTIONS --toggle-collect=tryFill*)
+endforeach()
+foreach(kind compare-bytes equal-list order-list equal-vector order-vector)
+  count_instructions(${kind} COMMAND ${WORKLOAD} ${kind} OPTIONS --toggle-collect=compare*)
+  count_instructions(hardened-${kind} COMMAND ${WORKLOAD_HARDENED} ${kind}
+    OPTIONS --toggle-collect=compare*)
 endforeach()
 count_instructions(demo COMMAND ${DEMO} INPUT "42\n")
 count_instructions(stdio COMMAND ${STDIO_RUN} INPUT "42\n")
@@ -73,6 +92,13 @@ ratio(hardened_vector_ratio ${hardened-vector} ${hardened-raw})
 ratio(hardened_off_ratio ${hardened-off-list} ${hardened-raw})
 ratio(demo_ratio ${demo} ${stdio})
 ratio(try_add_ratio ${hardened-try-add} ${hardened-list})
+ratio(hardened_checked_ratio ${hardened-raw-checked} ${hardened-raw})
+foreach(build "" hardened-)
+  ratio(${build}try_fill_ratio ${${build}try-fill-list} ${${build}try-fill-raw})
+  foreach(kind equal-list order-list equal-vector order-vector)
+    ratio(${build}${kind}_ratio ${${build}${kind}} ${${build}compare-bytes})
+  endforeach()
+endforeach()
 ratio(range_ratio ${range-list} ${range-raw})
 ratio(hardened_range_ratio ${hardened-range-list} ${hardened-range-raw})
 message("fill and sum 1e6 values       instructions  ratio to raw loop")
@@ -85,7 +111,24 @@ message("  raw pointer loop            ${hardened-raw}  1.00")
 message("  IntList by index            ${hardened-list}  ${hardened_list_ratio}")
 message("  std::vector                 ${hardened-vector}  ${hardened_vector_ratio}")
 message("  IntList, INT_LIST_HARDENED=0  ${hardened-off-list}  ${hardened_off_ratio}")
+message("  raw loop, count tested by hand  ${hardened-raw-checked}  ${hardened_checked_ratio}")
 message("  IntList filled by tryAdd    ${hardened-try-add}  ${try_add_ratio} to the hardened add's")
+foreach(build "" hardened-)
+  if(build)
+    set(shown "hardened: ")
+  else()
+    set(shown "")
+  endif()
+  message("${shown}fill 1e6 values, stop at a refusal  instructions  ratio to the hand loop")
+  message("  by hand on a bare block     ${${build}try-fill-raw}  1.00")
+  message("  IntList::tryAdd             ${${build}try-fill-list}  ${${build}try_fill_ratio}")
+  message("${shown}compare two equal 1e6 values  instructions  ratio to memcmp")
+  message("  memcmp                      ${${build}compare-bytes}  1.00")
+  message("  IntList ==                  ${${build}equal-list}  ${${build}equal-list_ratio}")
+  message("  IntList <=>                 ${${build}order-list}  ${${build}order-list_ratio}")
+  message("  std::vector ==              ${${build}equal-vector}  ${${build}equal-vector_ratio}")
+  message("  std::vector <=>             ${${build}order-vector}  ${${build}order-vector_ratio}")
+endforeach()
 message("copy 1e6 values at once       instructions  ratio to std::copy into a bare block")
 message("  std::copy, bare block       ${range-raw}  1.00")
 message("  IntList::addRange           ${range-list}  ${range_ratio}")
@@ -130,6 +173,18 @@ endif()
 if(DEFINED MAX_TRY_ADD_RATIO)
   ratio_past("The fill by tryAdd" ${hardened-try-add} ${hardened-list} ${MAX_TRY_ADD_RATIO})
 endif()
+foreach(build "" hardened-)
+  if(DEFINED MAX_TRY_FILL_RATIO)
+    ratio_past("The ${build}tryAdd loop" ${${build}try-fill-list} ${${build}try-fill-raw}
+      ${MAX_TRY_FILL_RATIO})
+  endif()
+  if(DEFINED MAX_EQUAL_RATIO)
+    ratio_past("${build}IntList ==" ${${build}equal-list} ${${build}compare-bytes} ${MAX_EQUAL_RATIO})
+  endif()
+  if(DEFINED MAX_ORDER_RATIO)
+    ratio_past("${build}IntList <=>" ${${build}order-list} ${${build}compare-bytes} ${MAX_ORDER_RATIO})
+  endif()
+endforeach()
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()

@@ -3,8 +3,11 @@
 #include "kernels.hpp"
 
 #include <algorithm>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -35,6 +38,58 @@ void tryAppend(IntList& list, std::int32_t n) {
             return;
         }
     }
+}
+
+std::int32_t appendChecked(std::int32_t* data, std::int32_t count, std::int32_t capacity,
+                           std::int32_t n) {
+    for (std::int32_t value = 0; value < n; ++value) {
+        if (count >= capacity) {
+            std::abort();
+        }
+        data[count++] = value;  // NOLINT(*-pointer-arithmetic): the bare loop is the yardstick
+    }
+    return count;
+}
+
+bool tryAppendAll(IntList& list, std::span<const std::int32_t> values) {
+    for (const std::int32_t value : values) {
+        if (list.tryAdd(value) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::int32_t tryAppendAll(std::int32_t* block, std::int32_t count, std::int32_t capacity,
+                          std::span<const std::int32_t> values) {
+    for (const std::int32_t value : values) {
+        if (count >= capacity) {
+            return -1;
+        }
+        block[count++] = value;  // NOLINT(*-pointer-arithmetic): the bare loop is the yardstick
+    }
+    return count;
+}
+
+bool compareEqual(const IntList& left, const IntList& right) {
+    return left == right;
+}
+
+bool compareEqual(const std::vector<std::int32_t>& left, const std::vector<std::int32_t>& right) {
+    return left == right;
+}
+
+std::strong_ordering compareOrder(const IntList& left, const IntList& right) {
+    return left <=> right;
+}
+
+std::strong_ordering compareOrder(const std::vector<std::int32_t>& left,
+                                  const std::vector<std::int32_t>& right) {
+    return left <=> right;
+}
+
+int compareBytes(const std::int32_t* left, const std::int32_t* right, std::size_t count) {
+    return std::memcmp(left, right, count * sizeof(std::int32_t));
 }
 
 void copyRange(IntList& list, std::span<const std::int32_t> values) {

@@ -3,6 +3,8 @@
 #ifndef INT_LIST_BENCH_KERNELS_HPP
 #define INT_LIST_BENCH_KERNELS_HPP
 
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,6 +28,28 @@ std::int32_t append(std::int32_t* data, std::int32_t count, std::int32_t n);
 // Appends 0, 1, ... through tryAdd until the list refuses, as a caller that
 // fills a list to the brim does. Requires: nothing; stops when full.
 void tryAppend(IntList& list, std::int32_t n);
+
+// The raw loop with the test a careful hand writes before each store: the
+// count against the capacity, aborting past it. Returns the new count.
+// Requires: room for count + n values, capacity the block's size.
+std::int32_t appendChecked(std::int32_t* data, std::int32_t count, std::int32_t capacity,
+                           std::int32_t n);
+
+// Appends every value through tryAdd, as a caller that must not break the
+// limit writes it: false at the first value refused.
+bool tryAppendAll(IntList& list, std::span<const std::int32_t> values);
+// The same loop by hand on a bare block, its count in a local: the
+// yardstick. Returns the new count, or -1 at the first value with no room.
+std::int32_t tryAppendAll(std::int32_t* block, std::int32_t count, std::int32_t capacity,
+                          std::span<const std::int32_t> values);
+
+// The comparisons, each with its yardstick: memcmp of the same bytes.
+bool compareEqual(const IntList& left, const IntList& right);
+bool compareEqual(const std::vector<std::int32_t>& left, const std::vector<std::int32_t>& right);
+std::strong_ordering compareOrder(const IntList& left, const IntList& right);
+std::strong_ordering compareOrder(const std::vector<std::int32_t>& left,
+                                  const std::vector<std::int32_t>& right);
+int compareBytes(const std::int32_t* left, const std::int32_t* right, std::size_t count);
 
 // Each copyRange overload appends every value of the span at once.
 // Requires: room for them.
@@ -63,6 +87,13 @@ std::int64_t fillAndSumVector(std::int32_t n);
 std::int64_t fillAndSumRaw(std::int32_t n);
 // The list filled through tryAdd instead of add.
 std::int64_t fillAndSumListTryAdd(std::int32_t n);
+
+// Fills a list and a bare block of n values through tryAdd and the hand
+// loop; returns the count reached, or -1 where a value was refused.
+std::int32_t tryFillList(std::span<const std::int32_t> values);
+std::int32_t tryFillRaw(std::span<const std::int32_t> values);
+// The hardened add's yardstick: filled by appendChecked, then summed.
+std::int64_t fillAndSumRawChecked(std::int32_t n);
 
 // The values of a block copied at once into a new container of their size,
 // by addRange or by std::copy into a bare block. Returns the sum of the

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Runs one workload once, for counting its instructions:
-//   int_list_workload list|list-range-for|list-try-add|vector|raw|range-list|range-raw [n]
-// The range workloads copy n values made beforehand, outside the count.
+//   int_list_workload <kind> [n]
+// with the kinds of `usage` below. The range, try-fill and compare workloads
+// work on n values made beforehand, outside the count; a compare workload
+// compares two equal containers of them.
 // Prints the sum, so the work can't be optimised away.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,10 +19,38 @@
 
 #include "kernels.hpp"
 
+namespace {
+
+constexpr const char* usage =
+    "usage: int_list_workload list|list-range-for|list-try-add|vector|raw|raw-checked|"
+    "range-list|range-raw|try-fill-list|try-fill-raw|"
+    "equal-list|equal-vector|order-list|order-vector|compare-bytes [n]\n";
+
+// The compare workloads: two equal containers of the values, compared once.
+std::int64_t compareWorkload(std::string_view kind, const std::vector<std::int32_t>& values) {
+    if (kind == "compare-bytes") {
+        const std::vector<std::int32_t> other = values;
+        return compareBytes(values.data(), other.data(), values.size());
+    }
+    if (kind == "equal-vector" || kind == "order-vector") {
+        const std::vector<std::int32_t> other = values;
+        return kind == "equal-vector" ? std::int64_t{compareEqual(values, other)}
+                                      : std::int64_t{compareOrder(values, other) == 0};
+    }
+    const auto n = static_cast<std::int32_t>(values.size());
+    IntList left(n);
+    IntList right(n);
+    left.addRange(values);
+    right.addRange(values);
+    return kind == "equal-list" ? std::int64_t{compareEqual(left, right)}
+                                : std::int64_t{compareOrder(left, right) == 0};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: int_list_workload "
-                     "list|list-range-for|list-try-add|vector|raw|range-list|range-raw [n]\n";
+        std::cerr << usage;
         return 2;
     }
     const std::span arguments(argv, static_cast<std::size_t>(argc));
@@ -43,6 +74,17 @@ int main(int argc, char** argv) {
         std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
         std::iota(values.begin(), values.end(), 0);
         sum = kind == "range-list" ? rangeCopyList(values) : rangeCopyRaw(values);
+    } else if (kind == "try-fill-list" || kind == "try-fill-raw") {
+        std::vector<std::int32_t> values(static_cast<std::size_t>(n));
+        std::iota(values.begin(), values.end(), 0);
+        sum = kind == "try-fill-list" ? tryFillList(values) : tryFillRaw(values);
+    } else if (kind == "equal-list" || kind == "equal-vector" || kind == "order-list" ||
+               kind == "order-vector" || kind == "compare-bytes") {
+        std::vector<std::int32_t> values(static_cast<std::size_t>(n));
+        std::iota(values.begin(), values.end(), 0);
+        sum = compareWorkload(kind, values);
+    } else if (kind == "raw-checked") {
+        sum = fillAndSumRawChecked(n);
     } else if (kind == "vector") {
         sum = fillAndSumVector(n);
     } else if (kind == "raw") {

@@ -70,3 +70,22 @@ std::int64_t rangeCopyRaw(std::span<const std::int32_t> values) {
     copyRange(block.get(), values);
     return std::int64_t{block[0]} + block[values.size() - 1];
 }
+
+std::int32_t tryFillList(std::span<const std::int32_t> values) {
+    IntList list(static_cast<std::int32_t>(values.size()));
+    return tryAppendAll(list, values) ? list.getCount() : -1;
+}
+
+std::int32_t tryFillRaw(std::span<const std::int32_t> values) {
+    // Uncleared, as the list's block is.
+    const auto capacity = static_cast<std::int32_t>(values.size());
+    const std::unique_ptr<std::int32_t[]> block(new std::int32_t[values.size()]);
+    return tryAppendAll(block.get(), 0, capacity, values);
+}
+
+std::int64_t fillAndSumRawChecked(std::int32_t n) {
+    RawArray raw{
+        .data = std::unique_ptr<std::int32_t[]>(new std::int32_t[static_cast<std::size_t>(n)])};
+    raw.count = appendChecked(raw.data.get(), 0, n, n);
+    return sumByIndex(raw.data.get(), raw.count);
+}

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 #include <vector>
+#include <version>
 
 #include <int_list/int_list.hpp>
 
@@ -85,7 +86,15 @@ std::strong_ordering compareOrder(const IntList& left, const IntList& right) {
 
 std::strong_ordering compareOrder(const std::vector<std::int32_t>& left,
                                   const std::vector<std::int32_t>& right) {
+#if defined(__cpp_lib_three_way_comparison) && __cpp_lib_three_way_comparison >= 201907L
     return left <=> right;
+#else
+    // libc++ before 16 (emscripten's, zig's) has no <=> for vector; nothing
+    // is counted there.
+    return left < right
+               ? std::strong_ordering::less
+               : (right < left ? std::strong_ordering::greater : std::strong_ordering::equal);
+#endif
 }
 
 int compareBytes(const std::int32_t* left, const std::int32_t* right, std::size_t count) {

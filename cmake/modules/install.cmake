@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # Install rules: the program, the header, a CMake package exporting
-# int_list::int_list and int_list::int_list_hardened (and int_list::module
+# int_list::int_list, int_list::int_list_hardened and
+# int_list::int_list_with_handler (and int_list::module
 # where the consumer's build compiles modules), and a pkg-config file. The
 # list is header-only and the same on every architecture, so its package
 # files go under the data directory (share/), where both CMake and
@@ -15,7 +16,7 @@ include(CMakePackageConfigHelpers)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
   COMPONENT development)
 
-install(TARGETS int_list int_list_hardened
+install(TARGETS int_list int_list_hardened int_list_with_handler
   EXPORT int_list-targets
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 if(TARGET int_list_demo)

@@ -30,9 +30,13 @@ function(int_list_add_module source)
     FILE_SET CXX_MODULES BASE_DIRS ${directory} FILES ${source})
   target_link_libraries(int_list_module PUBLIC int_list::int_list)
   target_compile_features(int_list_module PUBLIC cxx_std_20)
-  # As INT_LIST_HARDENED=ON asks of the header's users in such a build.
+  # As INT_LIST_HARDENED=ON and INT_LIST_BROKEN_LIMIT_HANDLER=ON ask of the
+  # header's users in such a build.
   if(INT_LIST_HARDENED)
     target_compile_definitions(int_list_module PUBLIC INT_LIST_HARDENED=1)
+  endif()
+  if(INT_LIST_BROKEN_LIMIT_HANDLER)
+    target_compile_definitions(int_list_module PUBLIC INT_LIST_BROKEN_LIMIT_HANDLER=1)
   endif()
   add_library(int_list::module ALIAS int_list_module)
 endfunction()

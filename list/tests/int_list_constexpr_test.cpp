@@ -221,6 +221,12 @@ constexpr auto pushBackToFull = [] { filled(1, 1).push_back(2); };
 constexpr auto removeLastOfOne = [] { filled(1, 1).removeLast(); };
 constexpr auto removeLastOnEmpty = [] { IntList(2).removeLast(); };
 constexpr auto removeLastOnNone = [] { IntList(0).removeLast(); };
+constexpr auto popBackOfOne = [] {
+    IntList list(1);
+    list.add(1);
+    list.pop_back();
+};
+constexpr auto popBackOnEmpty = [] { IntList(2).pop_back(); };
 constexpr auto removeLastAfterClear = [] {
     IntList list = filled(2, 1);
     list.clear();
@@ -243,6 +249,8 @@ static_assert(!evaluates<pushBackToFull>, "push_back to a full list is rejected"
 static_assert(evaluates<removeLastOfOne>);
 static_assert(!evaluates<removeLastOnEmpty>, "removeLast on an empty list is rejected");
 static_assert(!evaluates<removeLastOnNone>, "removeLast on capacity 0 is rejected");
+static_assert(evaluates<popBackOfOne>);
+static_assert(!evaluates<popBackOnEmpty>, "pop_back on an empty list is rejected");
 static_assert(!evaluates<removeLastAfterClear>, "removeLast after clear is rejected");
 static_assert(!evaluates<frontOfEmpty>, "front of an empty list is rejected");
 static_assert(!evaluates<backOfEmpty>, "back of an empty list is rejected");

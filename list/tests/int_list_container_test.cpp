@@ -18,6 +18,7 @@
 #include <iterator>
 #include <list>
 #include <span>
+#include <stack>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -309,6 +310,25 @@ TEST(IntList, ComparesLongListsByTheirFirstDifference) {
             EXPECT_EQ(left, right);
         }
     }
+}
+
+// std::stack over the list, given its list since the list has no default
+// constructor: push_back, back, pop_back, size and empty by their standard names.
+TEST(IntList, WorksAsTheContainerOfAStdStack) {
+    std::stack<std::int32_t, IntList> stack{IntList(3)};
+    EXPECT_TRUE(stack.empty());
+    stack.push(1);
+    stack.push(2);
+    stack.push(3);
+    EXPECT_EQ(stack.size(), 3U);
+    EXPECT_EQ(stack.top(), 3);
+    stack.pop();
+    EXPECT_EQ(stack.top(), 2);
+    stack.top() = 5;
+    stack.pop();
+    EXPECT_EQ(stack.top(), 1);
+    stack.pop();
+    EXPECT_TRUE(stack.empty());
 }
 
 TEST(IntList, SwapExchangesBlocksWithoutCopying) {

@@ -244,6 +244,7 @@ TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
         {"addRange of 2^64 - 1 values", rangePast,
          [] { IntList(3).addRange(ReportedSize{.reported = UINT64_MAX}); }},
         {"removeLast on capacity 0", removeLastOnEmpty, [] { IntList(0).removeLast(); }},
+        {"pop_back on an empty list", removeLastOnEmpty, [] { IntList(2).pop_back(); }},
         {"removeLast after clear", removeLastOnEmpty,
          [] {
              IntList list(2);

@@ -37,7 +37,7 @@ inline std::strong_ordering valueOrder(const std::vector<std::int32_t>& left,
 // Two lists and a model of each, driven side by side through operations
 // inside the list's contract: appends up to capacity (add, push_back,
 // tryAdd, on a full list too, and addRange), writes through either accessor
-// and through front and back, removeLast, clear, swap, move construction,
+// and through front and back, removeLast, pop_back, clear, swap, move construction,
 // move assignment (into itself too) and fresh lists; after each, the two
 // lists' comparison must be their values'. So it calls every member whose
 // code the list's mode changes. The random-sequence test and
@@ -121,7 +121,11 @@ public:
                 model.slots.at(static_cast<std::size_t>(model.count++)) = value;
             }
         } else if (operation == 8 && model.count > 0) {
-            list.removeLast();
+            if (choices.below(2) == 0) {
+                list.removeLast();
+            } else {
+                list.pop_back();
+            }
             --model.count;
         } else if (operation == 9) {
             list.clear();

@@ -3,6 +3,16 @@
 #ifndef INT_LIST_HPP
 #define INT_LIST_HPP
 
+// The list is C++20 (concepts, constexpr new and delete): an older standard
+// gets this line before anything else fails.
+#ifdef _MSVC_LANG
+#if _MSVC_LANG < 202002L
+#error "int_list needs C++20 or later: compile with /std:c++20"
+#endif
+#elif __cplusplus < 202002L
+#error "int_list needs C++20 or later: compile with -std=c++20"
+#endif
+
 #include <int_list/mode.hpp>  // INT_LIST_CHECKED, and the tags of each mode's code
 
 #include <algorithm>
@@ -22,11 +32,20 @@
 // This release of the list, read by #if.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 #define INT_LIST_VERSION_MAJOR 1
-#define INT_LIST_VERSION_MINOR 4
+#define INT_LIST_VERSION_MINOR 5
 #define INT_LIST_VERSION_PATCH 0
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 
 namespace int_list {
+
+// Defined once by a program whose units that use the list are built with
+// INT_LIST_BROKEN_LIMIT_HANDLER=1: those units call it at a broken limit,
+// and with exceptions off when a block can't be had, with the list's line
+// without its line end ("IntList: add on a full list"). It may end the
+// program itself (exit, abort, a reset); when it returns, the list aborts,
+// so the broken call never goes on. Not [[noreturn]]: a handler that
+// returned would then be undefined behaviour.
+void onBrokenLimit(const char* message) noexcept;
 
 // What addRange takes: a range of std::int32_t that knows its size before it
 // is read (a span, an array, a vector, an initializer list, another list).
@@ -44,7 +63,8 @@ concept SizedInt32Range = requires(Range& range) {
 // The list trusts its caller: a call that breaks a limit named in its
 // contract ("Requires:") is outside it. Where INT_LIST_CHECKED is 1 such a
 // call writes one line naming the broken limit to standard error, such as
-// "IntList: add on a full list", and aborts; elsewhere nothing is checked.
+// "IntList: add on a full list", and aborts (or calls onBrokenLimit, above);
+// elsewhere nothing is checked.
 // Calls inside the limits do the same in every mode. Every member can be used
 // in constant evaluation, where the compiler rejects each of those calls, and
 // a read of an unwritten position, outright.
@@ -149,6 +169,11 @@ public:
         count = Count{position + static_cast<std::int32_t>(added)};
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
+
+    // Requires: count > 0. The same as removeLast, for generic code such as
+    // std::stack, which calls it by the standard's name.
+    // NOLINTNEXTLINE(readability-identifier-naming): the standard container's name
+    INT_LIST_CHECKS_TAG constexpr void pop_back() { removeLast(); }
 
     // Requires: count > 0. Lowers count by one; the value stays in the block.
     // Constant time.
@@ -314,15 +339,25 @@ public:
     }
 
 private:
-    // Each failure as the line it writes before the program aborts.
-    static constexpr const char* fullList = "IntList: add on a full list\n";
-    static constexpr const char* rangePastCapacity = "IntList: addRange past the capacity\n";
-    static constexpr const char* removeLastOnEmpty = "IntList: removeLast on an empty list\n";
-    static constexpr const char* frontOfEmpty = "IntList: front of an empty list\n";
-    static constexpr const char* backOfEmpty = "IntList: back of an empty list\n";
-    static constexpr const char* outsideStorage = "IntList: position outside the storage\n";
-    static constexpr const char* negativeCapacity = "IntList: negative capacity\n";
-    static constexpr const char* noStorage = "IntList: no storage for the capacity\n";
+    // Each failure as the line it writes before the program aborts; a
+    // handler is given it without the line end.
+#if INT_LIST_HANDLES_BROKEN_LIMITS
+#define INT_LIST_LINE(text) text
+#else
+#define INT_LIST_LINE(text) text "\n"
+#endif
+    static constexpr const char* fullList = INT_LIST_LINE("IntList: add on a full list");
+    static constexpr const char* rangePastCapacity =
+        INT_LIST_LINE("IntList: addRange past the capacity");
+    static constexpr const char* removeLastOnEmpty =
+        INT_LIST_LINE("IntList: removeLast on an empty list");
+    static constexpr const char* frontOfEmpty = INT_LIST_LINE("IntList: front of an empty list");
+    static constexpr const char* backOfEmpty = INT_LIST_LINE("IntList: back of an empty list");
+    static constexpr const char* outsideStorage =
+        INT_LIST_LINE("IntList: position outside the storage");
+    static constexpr const char* negativeCapacity = INT_LIST_LINE("IntList: negative capacity");
+    static constexpr const char* noStorage = INT_LIST_LINE("IntList: no storage for the capacity");
+#undef INT_LIST_LINE
 
     // Takes over a block just obtained for `blockCapacity` elements. The
     // fields are stored only once the block is had, so that an optimiser
@@ -379,15 +414,19 @@ private:
         }
     }
 
-    // Writes the line and aborts. Out of line and cold, so that a checked call
-    // keeps its fast path short.
+    // Writes the line, or hands it to the program's handler, and aborts. Out
+    // of line and cold, so that a checked call keeps its fast path short.
     // clang-format off
 #if defined(__GNUC__) || defined(__clang__)
     [[gnu::cold, gnu::noinline]]
 #endif
-    [[noreturn]] static void stop(const char* line) noexcept {
+    INT_LIST_STOP_TAG [[noreturn]] static void stop(const char* line) noexcept {
         // clang-format on
+#if INT_LIST_HANDLES_BROKEN_LIMITS
+        onBrokenLimit(line);
+#else
         static_cast<void>(std::fputs(line, stderr));
+#endif
         std::abort();
     }
 
@@ -478,6 +517,8 @@ using int_list::IntList;
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #undef INT_LIST_CHECKS_TAG
 #undef INT_LIST_ALLOCATION_TAG
+#undef INT_LIST_STOP_TAG
+#undef INT_LIST_HANDLES_BROKEN_LIMITS
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif  // INT_LIST_HPP

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // The list's mode, for <int_list/int_list.hpp> alone, which includes it first:
-// INT_LIST_CHECKED (documented, stays defined), and the tags that keep each
-// mode's code apart (INT_LIST_CHECKS_TAG, INT_LIST_ALLOCATION_TAG), which the
-// chief header undefines after the class. Every other macro here is
+// INT_LIST_CHECKED (documented, stays defined), and what the chief header
+// undefines after the class: INT_LIST_HANDLES_BROKEN_LIMITS, and the tags
+// that keep each mode's code apart (INT_LIST_CHECKS_TAG,
+// INT_LIST_ALLOCATION_TAG, INT_LIST_STOP_TAG). Every other macro here is
 // undefined again before this file ends.
 #ifndef INT_LIST_MODE_HPP
 #define INT_LIST_MODE_HPP
@@ -32,6 +33,19 @@
 #if defined(INT_LIST_HARDENED) && !INT_LIST_IS_ONE(INT_LIST_HARDENED) && \
     !INT_LIST_IS_ZERO(INT_LIST_HARDENED)
 #error "INT_LIST_HARDENED must be 0 or 1 (defined with no value, it is 1)"
+#endif
+#if defined(INT_LIST_BROKEN_LIMIT_HANDLER) && !INT_LIST_IS_ONE(INT_LIST_BROKEN_LIMIT_HANDLER) && \
+    !INT_LIST_IS_ZERO(INT_LIST_BROKEN_LIMIT_HANDLER)
+#error "INT_LIST_BROKEN_LIMIT_HANDLER must be 0 or 1 (defined with no value, it is 1)"
+#endif
+
+// INT_LIST_HANDLES_BROKEN_LIMITS is 1 where INT_LIST_BROKEN_LIMIT_HANDLER is
+// 1: a broken limit, and with exceptions off a block that can't be had, go
+// to the program's int_list::onBrokenLimit instead of standard error.
+#if defined(INT_LIST_BROKEN_LIMIT_HANDLER) && INT_LIST_IS_ONE(INT_LIST_BROKEN_LIMIT_HANDLER)
+#define INT_LIST_HANDLES_BROKEN_LIMITS 1
+#else
+#define INT_LIST_HANDLES_BROKEN_LIMITS 0
 #endif
 
 // INT_LIST_CHECKED is 1 where the list checks its limits and 0 where it
@@ -71,9 +85,25 @@
 // The members whose code depends on the mode carry its name in their linker
 // symbols, so that a program may link units built in different modes and
 // each unit keeps its own: the linker keeps one definition of an inline
-// function for all units that share its name. MSVC has no such tags; there a
-// program that mixes modes fails to link instead (error LNK2038).
+// function for all units that share its name. A handler build's members
+// carry one tag more; without the handler the symbols are those of 1.4.
+// MSVC has no such tags; there a program that mixes modes fails to link
+// instead (error LNK2038).
 #if defined(__GNUC__) || defined(__clang__)
+#if INT_LIST_HANDLES_BROKEN_LIMITS
+#define INT_LIST_STOP_TAG [[gnu::abi_tag("int_list_handler")]]
+#if INT_LIST_CHECKED
+#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_checked", "int_list_handler")]]
+#else
+#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_unchecked")]]
+#endif
+#ifdef __cpp_exceptions
+#define INT_LIST_ALLOCATION_TAG
+#else
+#define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions", "int_list_handler")]]
+#endif
+#else
+#define INT_LIST_STOP_TAG
 #if INT_LIST_CHECKED
 #define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_checked")]]
 #else
@@ -84,9 +114,11 @@
 #else
 #define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions")]]
 #endif
+#endif
 #else
 #define INT_LIST_CHECKS_TAG
 #define INT_LIST_ALLOCATION_TAG
+#define INT_LIST_STOP_TAG
 #ifdef _MSC_VER
 #if INT_LIST_CHECKED
 #pragma detect_mismatch("int_list_checked", "1")
@@ -97,6 +129,11 @@
 #pragma detect_mismatch("int_list_exceptions", "1")
 #else
 #pragma detect_mismatch("int_list_exceptions", "0")
+#endif
+#if INT_LIST_HANDLES_BROKEN_LIMITS
+#pragma detect_mismatch("int_list_handler", "1")
+#else
+#pragma detect_mismatch("int_list_handler", "0")
 #endif
 #endif
 #endif

@@ -18,6 +18,18 @@ static_assert(int_list::checked == (INT_LIST_EXPECTED_CHECKED == 1),
 // The concept addRange takes, for a consumer's own templates.
 static_assert(int_list::SizedInt32Range<std::span<const std::int32_t>>);
 
+#ifdef USES_INT_LIST_HANDLER
+#include <cstdio>
+
+// The program's handler of broken limits, for the module's list too: it
+// marks the line as its own and returns, after which the list aborts.
+namespace int_list {
+void onBrokenLimit(const char* message) noexcept {
+    static_cast<void>(std::fprintf(stderr, "handler: %s\n", message));
+}
+}  // namespace int_list
+#endif
+
 int main(int argc, char** argv) {
     int_list::IntList list(3);
     list.addRange({1, 2});

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Breaks the one limit of the list that its argument names, for targets where
 // GoogleTest has no death tests: the list must stop the program there, with
-// its line. Built with the checks on.
+// its line. Built with the checks on; built also with
+// INT_LIST_BROKEN_LIMIT_HANDLER=1, where the program's handler below writes
+// the line through the board's semihosting and ends with status 3.
 //   int_list_stops add_to_full | index_at_capacity | index_below_zero |
 //                  get_element_at_capacity | add_range_past_capacity |
 //                  remove_last_on_empty | front_of_empty | back_of_empty |
@@ -11,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 static_assert(INT_LIST_CHECKED == 1, "the stops are tested with the checks on");
@@ -26,6 +29,13 @@ std::int32_t unseen(std::int32_t value) {
 const std::int32_t* volatile sink = nullptr;
 
 }  // namespace
+
+#if defined(INT_LIST_BROKEN_LIMIT_HANDLER) && INT_LIST_BROKEN_LIMIT_HANDLER == 1
+void int_list::onBrokenLimit(const char* message) noexcept {
+    static_cast<void>(std::fprintf(stderr, "handler: %s\n", message));
+    std::exit(3);
+}
+#endif
 
 int main(int argc, char** argv) {
     if (argc != 2) {

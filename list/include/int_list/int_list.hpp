@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <new>
@@ -450,23 +449,14 @@ private:
         return block[position];
     }
 
-    // Whether the first `length` values of the two blocks are equal, by one
-    // block compare (a loop in constant evaluation, where memcmp can't run).
+    // Whether the first `length` values of the two blocks are equal: one
+    // memcmp, which std::equal makes of a block of integers (and a loop in
+    // constant evaluation). The null block of a moved-from list is never
+    // passed on, even with nothing to compare.
     [[nodiscard]] static constexpr bool sameValues(const std::int32_t* left,
                                                    const std::int32_t* right,
                                                    std::int32_t length) noexcept {
-        if (std::is_constant_evaluated()) {
-            for (std::int32_t position = 0; position < length; ++position) {
-                if (at(left, position) != at(right, position)) {
-                    return false;
-                }
-            }
-            return true;
-        }
-        // memcmp is not given the null block of a moved-from list.
-        return length == 0 ||
-               std::memcmp(left, right, static_cast<std::size_t>(length) * sizeof(std::int32_t)) ==
-                   0;
+        return length == 0 || std::equal(left, std::next(left, length), right);
     }
 
     // The first position below `length` where the two blocks differ, or

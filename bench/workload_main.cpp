@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include <int_list/int_list.hpp>
+
 #include "kernels.hpp"
 
 namespace {
@@ -29,11 +31,12 @@ constexpr const char* usage =
 // The compare workloads: two equal containers of the values, compared once.
 std::int64_t compareWorkload(std::string_view kind, const std::vector<std::int32_t>& values) {
     if (kind == "compare-bytes") {
-        const std::vector<std::int32_t> other = values;
+        // A block of its own with the same values, built from them.
+        const std::vector<std::int32_t> other(values.begin(), values.end());
         return compareBytes(values.data(), other.data(), values.size());
     }
     if (kind == "equal-vector" || kind == "order-vector") {
-        const std::vector<std::int32_t> other = values;
+        const std::vector<std::int32_t> other(values.begin(), values.end());
         return kind == "equal-vector" ? std::int64_t{compareEqual(values, other)}
                                       : std::int64_t{compareOrder(values, other) == 0};
     }

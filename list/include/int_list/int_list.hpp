@@ -104,10 +104,9 @@ public:
           elements(std::exchange(other.elements, nullptr)) {}
 
     // Releases this list's storage and takes over other's; other is left
-    // empty with capacity 0. Moving a list into itself changes nothing.
+    // empty with capacity 0. Other's block is taken before this one is let
+    // go, so that a list moved into itself changes nothing.
     constexpr IntList& operator=(IntList&& other) noexcept {
-        // Other's block is taken before this one is let go, so that a list
-        // moved into itself releases nothing.
         std::int32_t* const released =
             std::exchange(elements, std::exchange(other.elements, nullptr));
         count = std::exchange(other.count, Count{0});
@@ -122,25 +121,22 @@ public:
     // Requires: count < capacity. Writes value at position count, then raises
     // count by one. Constant time.
     INT_LIST_CHECKS_TAG constexpr void add(std::int32_t value) {
-        const auto position = static_cast<std::int32_t>(count);
-        std::int32_t* const block = elements;
-        check(position < static_cast<std::int32_t>(capacity), fullList);
-        at(block, position) = value;
+        const std::int32_t position = getCount();
+        checkedAt(position, position < getCapacity(), fullList) = value;
         count = Count{position + 1};
     }
 
     // Requires: count < capacity. The same as add, for generic code such as
-    // std::back_inserter, which calls it by the standard's name.
-    // NOLINTNEXTLINE(readability-identifier-naming): the standard container's name
+    // std::back_inserter.
     INT_LIST_CHECKS_TAG constexpr void push_back(std::int32_t value) { add(value); }
 
     // Appends value where there is room and returns the new element's
     // address; on a full list returns nullptr and changes nothing. Never
     // stops the program, in any mode. Constant time.
     [[nodiscard]] constexpr std::int32_t* tryAdd(std::int32_t value) noexcept {
-        const auto position = static_cast<std::int32_t>(count);
-        std::int32_t* const block = elements;
-        if (position >= static_cast<std::int32_t>(capacity)) {
+        const std::int32_t position = getCount();
+        std::int32_t* const block = elements;  // before the test, as checkedAt loads it
+        if (position >= getCapacity()) {
             return nullptr;
         }
         // The position, now known not negative, widened as unsigned: so
@@ -160,30 +156,26 @@ public:
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range = std::initializer_list<std::int32_t>>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
-        const auto position = static_cast<std::int32_t>(count);
+        const std::int32_t position = getCount();
         const auto added = std::size(values);
-        check(std::cmp_less_equal(added, static_cast<std::int32_t>(capacity) - position),
-              rangePastCapacity);
+        check(std::cmp_less_equal(added, getCapacity() - position), rangePastCapacity);
         std::copy(std::begin(values), std::end(values), std::next(elements, position));
         count = Count{position + static_cast<std::int32_t>(added)};
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
     // Requires: count > 0. The same as removeLast, for generic code such as
-    // std::stack, which calls it by the standard's name.
-    // NOLINTNEXTLINE(readability-identifier-naming): the standard container's name
+    // std::stack.
     INT_LIST_CHECKS_TAG constexpr void pop_back() { removeLast(); }
 
     // Requires: count > 0. Lowers count by one; the value stays in the block.
     // Constant time.
     INT_LIST_CHECKS_TAG constexpr void removeLast() {
-        const auto position = static_cast<std::int32_t>(count) - 1;
-        const std::int32_t* const block = elements;
-        check(position >= 0, removeLastOnEmpty);
-        // The value removed is read, which an optimiser drops as unused: in
-        // constant evaluation, checked or not, the read of an empty list's
-        // position -1 is rejected, as every other broken limit is.
-        static_cast<void>(std::int32_t{at(block, position)});
+        const std::int32_t position = getCount() - 1;
+        // The value removed is read (and the read dropped as unused), so that
+        // constant evaluation rejects an empty list's position -1, checked or not.
+        [[maybe_unused]] const std::int32_t removed =
+            checkedAt(position, position >= 0, removeLastOnEmpty);
         count = Count{position};
     }
 
@@ -194,17 +186,13 @@ public:
     // Requires: 0 <= position < capacity. A position that was never written
     // holds no defined value until it is written through this reference.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position) {
-        std::int32_t* const block = elements;
-        check(inStorage(position), outsideStorage);
-        return at(block, position);
+        return checkedAt(position, inStorage(position), outsideStorage);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& getElement(
         std::int32_t position) const {
-        const std::int32_t* const block = elements;
-        check(inStorage(position), outsideStorage);
-        return at(block, position);
+        return checkedAt(position, inStorage(position), outsideStorage);
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
@@ -241,17 +229,15 @@ public:
     }
 
     // The values appended so far, positions 0 to count - 1, as a contiguous
-    // range: range-for, std::span and the ranges algorithms take the list as
-    // they take an array. The block never moves, so iterators stay valid
-    // across add, which moves end() on by one. A move hands the block over:
-    // iterators taken before it point into the list that took it, and the
-    // moved-from list is an empty range. Constant time, as are the reverse
-    // and const forms below.
+    // range. The block never moves, so iterators stay valid across add; a
+    // move hands them over with the block.
     [[nodiscard]] constexpr iterator begin() noexcept { return elements; }
     [[nodiscard]] constexpr const_iterator begin() const noexcept { return elements; }
-    [[nodiscard]] constexpr iterator end() noexcept { return std::next(begin(), countAsOffset()); }
+    [[nodiscard]] constexpr iterator end() noexcept {
+        return std::next(begin(), std::ptrdiff_t{getCount()});
+    }
     [[nodiscard]] constexpr const_iterator end() const noexcept {
-        return std::next(begin(), countAsOffset());
+        return std::next(begin(), std::ptrdiff_t{getCount()});
     }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
     [[nodiscard]] constexpr const_iterator cend() const noexcept { return end(); }
@@ -275,24 +261,19 @@ public:
 
     // Number of values appended so far, as the standard containers count.
     [[nodiscard]] constexpr size_type size() const noexcept {
-        return static_cast<size_type>(count);
+        return static_cast<size_type>(getCount());
     }
 
     // Whether no value is appended (count == 0).
-    [[nodiscard]] constexpr bool empty() const noexcept {
-        return static_cast<std::int32_t>(count) == 0;
-    }
+    [[nodiscard]] constexpr bool empty() const noexcept { return getCount() == 0; }
 
     // Whether count == capacity: an add would break its limit, a tryAdd fails.
-    [[nodiscard]] constexpr bool isFull() const noexcept {
-        return static_cast<std::int32_t>(count) == static_cast<std::int32_t>(capacity);
-    }
+    [[nodiscard]] constexpr bool isFull() const noexcept { return getCount() == getCapacity(); }
 
     // The most values the list can hold: its capacity, as the standard
     // containers count.
-    // NOLINTNEXTLINE(readability-identifier-naming): the standard container's name
     [[nodiscard]] constexpr size_type max_size() const noexcept {
-        return static_cast<size_type>(capacity);
+        return static_cast<size_type>(getCapacity());
     }
 
     // Number of values appended so far.
@@ -319,7 +300,7 @@ public:
     // standard containers compare; the capacities play no part. Linear, at
     // the cost of one memcmp of the values.
     friend constexpr bool operator==(const IntList& left, const IntList& right) noexcept {
-        return left.count == right.count &&
+        return left.getCount() == right.getCount() &&
                sameValues(left.elements, right.elements, left.getCount());
     }
 
@@ -339,7 +320,9 @@ public:
 
 private:
     // Each failure as the line it writes before the program aborts; a
-    // handler is given it without the line end.
+    // handler is given it without the line end. A macro, since only the
+    // preprocessor joins the literals.
+    // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #if INT_LIST_HANDLES_BROKEN_LIMITS
 #define INT_LIST_LINE(text) text
 #else
@@ -357,6 +340,7 @@ private:
     static constexpr const char* negativeCapacity = INT_LIST_LINE("IntList: negative capacity");
     static constexpr const char* noStorage = INT_LIST_LINE("IntList: no storage for the capacity");
 #undef INT_LIST_LINE
+    // NOLINTEND(cppcoreguidelines-macro-usage)
 
     // Takes over a block just obtained for `blockCapacity` elements. The
     // fields are stored only once the block is had, so that an optimiser
@@ -432,12 +416,27 @@ private:
     // 0 <= position < capacity, written so that a loop up to getCount(),
     // which has shown position < count <= capacity, needs no compare of its own.
     [[nodiscard]] constexpr bool inStorage(std::int32_t position) const noexcept {
-        return 0 <= position && (position < static_cast<std::int32_t>(count) ||
-                                 position < static_cast<std::int32_t>(capacity));
+        return 0 <= position && (position < getCount() || position < getCapacity());
     }
 
-    // The element at a position the caller has checked. Each caller loads
-    // the block before its check, for speed (docs/performance.md).
+    // The element at position, once `holds` is checked. The block is loaded
+    // before the check, so that a loop keeps it in a register across the
+    // check's cold call (docs/performance.md).
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& checkedAt(std::int32_t position,
+                                                                        bool holds,
+                                                                        const char* brokenLine) {
+        std::int32_t* const block = elements;
+        check(holds, brokenLine);
+        return at(block, position);
+    }
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& checkedAt(
+        std::int32_t position, bool holds, const char* brokenLine) const {
+        const std::int32_t* const block = elements;
+        check(holds, brokenLine);
+        return at(block, position);
+    }
+
+    // The element at a position the caller has checked.
     [[nodiscard]] static constexpr std::int32_t& at(std::int32_t* block,
                                                     std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
@@ -480,10 +479,6 @@ private:
             position += compared;
         }
         return length;
-    }
-
-    [[nodiscard]] constexpr std::ptrdiff_t countAsOffset() const noexcept {
-        return static_cast<std::ptrdiff_t>(count);
     }
 
     // count and capacity each in an enumeration of its own, for speed: a store

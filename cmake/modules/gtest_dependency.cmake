@@ -19,18 +19,13 @@ set(INT_LIST_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
 
 find_package(GTest QUIET)
 if(GTest_FOUND)
-  include(CheckCXXSourceCompiles)
-  set(CMAKE_REQUIRED_LIBRARIES GTest::gtest_main)
-  set(CMAKE_REQUIRED_QUIET ON)
-  # A test registration passes std::string across the library boundary, which
-  # is where a standard-library mismatch shows up at link time.
-  check_cxx_source_compiles([[
+  include(prebuilt_links)
+  # A test registration takes a std::string.
+  int_list_prebuilt_links(INT_LIST_INSTALLED_GTEST_LINKS GTest::gtest_main [[
 #include <gtest/gtest.h>
 #include <string>
 TEST(Probe, Links) { EXPECT_EQ(std::string("probe"), "probe"); }
-]] INT_LIST_INSTALLED_GTEST_LINKS)
-  unset(CMAKE_REQUIRED_LIBRARIES)
-  unset(CMAKE_REQUIRED_QUIET)
+]])
 endif()
 
 add_library(int_list_gtest_main INTERFACE)

@@ -11,6 +11,7 @@
 // int_list instead of the header.
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -22,6 +23,8 @@ import int_list;
 #else
 #include <int_list/int_list.hpp>
 #endif
+
+#include "broken_limits.hpp"
 
 namespace {
 
@@ -175,28 +178,22 @@ static_assert(evaluates<freedOnce>);
 static_assert(!evaluates<leaked>, "a block never freed is rejected");
 static_assert(!evaluates<freedTwice>, "a block freed twice is rejected");
 
-// An append to a full list, and the last append that fits.
+// The calls inside the limits that evaluate, beside the broken limits of
+// the table below, which must not.
 constexpr auto appendLast = [] { IntList(1).add(1); };
-constexpr auto appendToFull = [] { filled(1, 1).add(2); };
-constexpr auto appendToEmpty = [] { IntList(0).add(1); };
-static_assert(evaluates<appendLast>);
-static_assert(!evaluates<appendToFull>, "an append to a full list is rejected");
-static_assert(!evaluates<appendToEmpty>, "an append to capacity 0 is rejected");
-
-// Positions outside [0, capacity), through each accessor, against the last
-// position inside.
 constexpr auto lastPosition = [] { return filled(2, 1)[1] + filled(2, 1).getElement(1); };
-constexpr auto indexAtCapacity = [] { return filled(2, 1)[2]; };
-constexpr auto indexBelowZero = [] { return filled(2, 1)[-1]; };
-constexpr auto getElementAtCapacity = [] { return filled(2, 1).getElement(2); };
-constexpr auto getElementBelowZero = [] { return filled(2, 1).getElement(-1); };
-constexpr auto writeAtCapacity = [] { IntList(2)[2] = 1; };
+constexpr auto rangeThatFits = [] { filled(1, 1).addRange(std::array<std::int32_t, 0>{}); };
+constexpr auto removeLastOfOne = [] { filled(1, 1).removeLast(); };
+constexpr auto popBackOfOne = [] {
+    IntList list(1);
+    list.add(1);
+    list.pop_back();
+};
+static_assert(evaluates<appendLast>);
 static_assert(evaluates<lastPosition>);
-static_assert(!evaluates<indexAtCapacity>, "[capacity] is rejected");
-static_assert(!evaluates<indexBelowZero>, "[-1] is rejected");
-static_assert(!evaluates<getElementAtCapacity>, "getElement(capacity) is rejected");
-static_assert(!evaluates<getElementBelowZero>, "getElement(-1) is rejected");
-static_assert(!evaluates<writeAtCapacity>, "a write at capacity is rejected");
+static_assert(evaluates<rangeThatFits>);
+static_assert(evaluates<removeLastOfOne>);
+static_assert(evaluates<popBackOfOne>);
 
 // A read of a position inside the storage that was never written: no run-time
 // check can see this one.
@@ -213,52 +210,22 @@ constexpr auto readUnwritten = [] {
 static_assert(evaluates<readWritten>);
 static_assert(!evaluates<readUnwritten>, "a read of an unwritten position is rejected");
 
-// The new limits: a range past the capacity, and the ends of an empty list.
-constexpr auto rangeThatFits = [] { filled(1, 1).addRange(std::array<std::int32_t, 0>{}); };
-constexpr auto rangePastCapacity = [] { IntList(2).addRange({1, 2, 3}); };
-constexpr auto rangeOntoFull = [] { filled(2, 1).addRange({3}); };
-constexpr auto pushBackToFull = [] { filled(1, 1).push_back(2); };
-constexpr auto removeLastOfOne = [] { filled(1, 1).removeLast(); };
-constexpr auto removeLastOnEmpty = [] { IntList(2).removeLast(); };
-constexpr auto removeLastOnNone = [] { IntList(0).removeLast(); };
-constexpr auto popBackOfOne = [] {
-    IntList list(1);
-    list.add(1);
-    list.pop_back();
-};
-constexpr auto popBackOnEmpty = [] { IntList(2).pop_back(); };
-constexpr auto removeLastAfterClear = [] {
-    IntList list = filled(2, 1);
-    list.clear();
-    list.removeLast();
-};
-constexpr auto frontOfEmpty = [] { return IntList(2).front(); };
-constexpr auto backOfEmpty = [] { return IntList(2).back(); };
-constexpr auto constFrontOfNone = [] {
-    const IntList list(0);
-    return list.front();
-};
-constexpr auto constBackOfNone = [] {
-    const IntList list(0);
-    return list.back();
-};
-static_assert(evaluates<rangeThatFits>);
-static_assert(!evaluates<rangePastCapacity>, "addRange past the capacity is rejected");
-static_assert(!evaluates<rangeOntoFull>, "addRange onto a full list is rejected");
-static_assert(!evaluates<pushBackToFull>, "push_back to a full list is rejected");
-static_assert(evaluates<removeLastOfOne>);
-static_assert(!evaluates<removeLastOnEmpty>, "removeLast on an empty list is rejected");
-static_assert(!evaluates<removeLastOnNone>, "removeLast on capacity 0 is rejected");
-static_assert(evaluates<popBackOfOne>);
-static_assert(!evaluates<popBackOnEmpty>, "pop_back on an empty list is rejected");
-static_assert(!evaluates<removeLastAfterClear>, "removeLast after clear is rejected");
-static_assert(!evaluates<frontOfEmpty>, "front of an empty list is rejected");
-static_assert(!evaluates<backOfEmpty>, "back of an empty list is rejected");
-static_assert(!evaluates<constFrontOfNone>, "front of capacity 0 is rejected");
-static_assert(!evaluates<constBackOfNone>, "back of capacity 0 is rejected");
-
-// A negative capacity: no list can be made.
-constexpr auto negativeCapacity = [] { return IntList(-1).getCapacity(); };
-static_assert(!evaluates<negativeCapacity>, "a negative capacity is rejected");
+// Every broken limit of broken_limits.txt that constant evaluation rejects
+// in every mode, a negative capacity among them: the first row that
+// evaluates all the same, or the number of rows.
+template <std::size_t... row>
+constexpr std::size_t firstRowEvaluated(std::index_sequence<row...> /*rows*/) {
+    constexpr std::array<bool, sizeof...(row)> evaluated{
+        (brokenLimits.at(row).rejectedInEveryMode && evaluates<brokenLimits.at(row).call>)...};
+    for (std::size_t index = 0; index < evaluated.size(); ++index) {
+        if (evaluated.at(index)) {
+            return index;
+        }
+    }
+    return evaluated.size();
+}
+static_assert(firstRowEvaluated(std::make_index_sequence<brokenLimits.size()>{}) ==
+                  brokenLimits.size(),
+              "a broken limit evaluated as a constant: the row above, counted from 0");
 
 }  // namespace

@@ -8,6 +8,7 @@
 // int_list_test.cpp and int_list_container_test.cpp.
 #include <int_list/int_list.hpp>
 
+#include "broken_limits.hpp"
 #include "list_model.hpp"
 #include "stops.hpp"
 #include "test_support.hpp"
@@ -23,7 +24,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <new>
 #include <random>
 #include <string>
@@ -116,18 +116,13 @@ TEST(IntList, BehavesAsItsModelOverRandomSequences) {
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage): read by #if
 #define INT_LIST_TEST_STOPS (INT_LIST_EXPECTED_CHECKED || !INT_LIST_EXPECTED_EXCEPTIONS)
 #if INT_LIST_TEST_STOPS && defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
-struct Failure {
-    const char* name;
-    const char* line;  // the whole of standard error, without its line end
-    std::function<void()> call;
-};
-
 #if !INT_LIST_EXPECTED_EXCEPTIONS
 // Without exceptions a list that can't have its storage stops the program,
 // in every mode: no list may exist then.
 TEST(IntListDeathTest, NegativeCapacityAbortsWithItsLine) {
     for (const std::int32_t capacity : std::array<std::int32_t, 2>{-1, INT32_MIN}) {
-        EXPECT_EXIT(makeAndEscape(capacity), endedByAbort, onlyLine("IntList: negative capacity"))
+        EXPECT_EXIT(makeAndEscape(capacity), endedByAbort,
+                    onlyLine(brokenLimitLine("negative_capacity")))
             << "capacity " << capacity;
     }
 }
@@ -170,95 +165,18 @@ TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
             }
             makeAndEscape(INT32_MAX);
         },
-        endedByAbort, onlyLine("IntList: no storage for the capacity"));
+        endedByAbort, onlyLine(brokenLimitLine("no_storage")));
 }
 #endif
 
 #if INT_LIST_EXPECTED_CHECKED
-constexpr const char* fullList = "IntList: add on a full list";
-constexpr const char* outside = "IntList: position outside the storage";
-constexpr const char* rangePast = "IntList: addRange past the capacity";
-constexpr const char* removeLastOnEmpty = "IntList: removeLast on an empty list";
-constexpr const char* frontOfEmpty = "IntList: front of an empty list";
-constexpr const char* backOfEmpty = "IntList: back of an empty list";
-
-// A range that reports a size without holding the values: addRange must
-// judge the size it reports, whole, before it reads or writes anything.
-struct ReportedSize {
-    std::uint64_t reported = 0;
-    std::array<std::int32_t, 1> none{};
-    [[nodiscard]] std::uint64_t size() const { return reported; }
-    [[nodiscard]] const std::int32_t* begin() const { return none.data(); }
-    [[nodiscard]] const std::int32_t* end() const { return none.data(); }
-};
-static_assert(int_list::SizedInt32Range<const ReportedSize&>);
-
-// The const view of a list, temporaries included, to reach the const accessors.
-// Each call uses the reference within the full expression that made the list.
-const IntList& readOnly(const IntList& list) {
-    return list;  // NOLINT(bugprone-return-const-ref-from-parameter)
-}
-
-// Every accessor, const and not, is stopped on both sides of the storage.
+// Every broken limit of the table (broken_limits.txt), each accessor const
+// and not, on both sides of the storage.
 TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
-    const std::vector<Failure> cases{
-        {"add to capacity 0", fullList, [] { IntList(0).add(1); }},
-        {"add to a full list", fullList,
-         [] {
-             IntList list(2);
-             list.add(1);
-             list.add(2);
-             list.add(3);
-         }},
-        {"getElement(-1)", outside, [] { (void)IntList(3).getElement(-1); }},
-        {"getElement(capacity)", outside, [] { (void)IntList(3).getElement(3); }},
-        {"getElement(capacity) past the count", outside,
-         [] {
-             IntList list(3);
-             list.add(1);
-             (void)list.getElement(3);
-         }},
-        {"[-1]", outside, [] { (void)IntList(3)[-1]; }},
-        {"[capacity]", outside, [] { (void)IntList(3)[3]; }},
-        {"[INT32_MIN]", outside, [] { (void)IntList(3)[INT32_MIN]; }},
-        {"const getElement(-1)", outside, [] { (void)readOnly(IntList(3)).getElement(-1); }},
-        {"const getElement(capacity)", outside, [] { (void)readOnly(IntList(3)).getElement(3); }},
-        {"const [-1]", outside, [] { (void)readOnly(IntList(3))[-1]; }},
-        {"const [capacity]", outside, [] { (void)readOnly(IntList(3))[3]; }},
-        {"any position on capacity 0", outside, [] { (void)IntList(0)[0]; }},
-        {"push_back to a full list", fullList, [] { IntList(0).push_back(1); }},
-        {"addRange past the capacity", rangePast,
-         [] {
-             IntList(2).addRange({1, 2, 3});
-         }},
-        {"addRange onto a full list", rangePast,
-         [] {
-             IntList list(1);
-             list.add(1);
-             list.addRange({2});
-         }},
-        {"addRange of 2^32 + 1 values, 1 when cut to 32 bits", rangePast,
-         [] { IntList(3).addRange(ReportedSize{.reported = (std::uint64_t{1} << 32U) + 1}); }},
-        {"addRange of 2^63 values, negative in 64 signed bits", rangePast,
-         [] { IntList(3).addRange(ReportedSize{.reported = std::uint64_t{1} << 63U}); }},
-        {"addRange of 2^64 - 1 values", rangePast,
-         [] { IntList(3).addRange(ReportedSize{.reported = UINT64_MAX}); }},
-        {"removeLast on capacity 0", removeLastOnEmpty, [] { IntList(0).removeLast(); }},
-        {"pop_back on an empty list", removeLastOnEmpty, [] { IntList(2).pop_back(); }},
-        {"removeLast after clear", removeLastOnEmpty,
-         [] {
-             IntList list(2);
-             list.add(1);
-             list.clear();
-             list.removeLast();
-         }},
-        {"front of an empty list", frontOfEmpty, [] { (void)IntList(2).front(); }},
-        {"const front of an empty list", frontOfEmpty, [] { (void)readOnly(IntList(2)).front(); }},
-        {"back of an empty list", backOfEmpty, [] { (void)IntList(2).back(); }},
-        {"const back of an empty list", backOfEmpty, [] { (void)readOnly(IntList(2)).back(); }},
-    };
-    for (const Failure& broken : cases) {
-        EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;
+    for (const BrokenLimit& broken : brokenLimits) {
+        if (!broken.allocation) {
+            EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;
+        }
     }
 }
 #endif

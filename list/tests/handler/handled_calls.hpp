@@ -5,17 +5,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
-// A call that breaks one limit, made in a unit built with the handler.
-struct HandledCall {
-    const char* member;
-    const char* message;  // what the handler is given
-    std::function<void()> call;
-};
-
-// Every checked member, from the unit built checked with the handler.
-const std::vector<HandledCall>& handledCalls();
+// From the unit built checked with the handler: calls `check` with the
+// name, line and call of each broken limit of the table (broken_limits.txt),
+// the calls made in that unit.
+void forEachHandledLimit(
+    const std::function<void(const char* name, const char* line, void (*call)())>& check);
+// The line of the limit of that name, from the table.
+const char* handledLine(const char* name);
 
 // From a unit built with the handler and exceptions off: makes a list of the
 // capacity and lets its block escape.

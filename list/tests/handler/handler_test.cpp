@@ -41,31 +41,31 @@ std::string handled(const char* message) {
 
 // A handler that returns is followed by abort: the broken call never goes on.
 TEST(IntListHandlerDeathTest, EveryBrokenLimitReachesTheHandlerThenAborts) {
-    for (const HandledCall& broken : handledCalls()) {
-        EXPECT_EXIT(broken.call(), endedByAbort, handled(broken.message)) << broken.member;
-    }
+    forEachHandledLimit([](const char* name, const char* line, void (*call)()) {
+        EXPECT_EXIT(call(), endedByAbort, handled(line)) << name;
+    });
 }
 
 TEST(IntListHandlerDeathTest, HandlerMayEndTheProgramItself) {
-    for (const HandledCall& broken : handledCalls()) {
+    forEachHandledLimit([](const char* name, const char* line, void (*call)()) {
         EXPECT_EXIT(
             {
                 handlerExits = true;
-                broken.call();
+                call();
             },
-            testing::ExitedWithCode(handlerStatus), handled(broken.message))
-            << broken.member;
-    }
+            testing::ExitedWithCode(handlerStatus), handled(line))
+            << name;
+    });
 }
 
 TEST(IntListHandlerDeathTest, UnitWithoutTheSwitchWritesItsLine) {
-    EXPECT_EXIT(IntList(0).add(1), endedByAbort, onlyLine("IntList: add on a full list"));
+    EXPECT_EXIT(IntList(0).add(1), endedByAbort, onlyLine(handledLine("add_to_empty")));
 }
 
 #ifdef INT_LIST_HANDLER_TEST_NO_EXCEPTIONS
 TEST(IntListHandlerDeathTest, WithoutExceptionsANegativeCapacityReachesTheHandler) {
     EXPECT_EXIT(makeHandledWithoutExceptions(-1), endedByAbort,
-                handled("IntList: negative capacity"));
+                handled(handledLine("negative_capacity")));
 }
 #endif
 #else

@@ -3,9 +3,11 @@
 // Built without NDEBUG: the list checks its limits here.
 #include <int_list/int_list.hpp>
 
+#include "broken_limits.hpp"  // only here: its calls are made in this mode
 #include "units.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 static_assert(INT_LIST_CHECKED == 1, "this unit is built checked");
@@ -61,4 +63,17 @@ std::int32_t checkedConstBack(const IntList& list) {
 void makeWithExceptions(std::int32_t capacity) {
     const IntList list(capacity);
     mixedModesEscapedBlock = list.data();
+}
+
+void forEachBrokenLimitOfTheCheckedUnit(
+    const std::function<void(const char* name, const char* line, void (*call)())>& check) {
+    for (const BrokenLimit& broken : brokenLimits) {
+        if (!broken.allocation) {
+            check(broken.name, broken.line, broken.call);
+        }
+    }
+}
+
+const char* lineOfTheCheckedUnit(const char* name) {
+    return brokenLimitLine(name);
 }

@@ -46,39 +46,16 @@ TEST(IntListMixedModes, UnitWithExceptionsThrowsOnANegativeCapacity) {
 #if defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
 #ifdef INT_LIST_MIXED_MODES_NO_EXCEPTIONS_UNIT
 TEST(IntListMixedModesDeathTest, UnitWithoutExceptionsAbortsOnANegativeCapacity) {
-    EXPECT_EXIT(makeWithoutExceptions(-1), endedByAbort, onlyLine("IntList: negative capacity"));
+    EXPECT_EXIT(makeWithoutExceptions(-1), endedByAbort,
+                onlyLine(lineOfTheCheckedUnit("negative_capacity")));
 }
 #endif
 
-// The list is full when the checked unit breaks its limits.
+// Every broken limit of the table, each call made in the checked unit.
 TEST(IntListMixedModesDeathTest, CheckedUnitStopsBrokenLimits) {
-    IntList list(2);
-    uncheckedFillAndSum(list, 1);
-    EXPECT_EXIT(checkedAdd(list, 3), endedByAbort, onlyLine("IntList: add on a full list"));
-    EXPECT_EXIT(static_cast<void>(checkedIndex(list, 2)), endedByAbort,
-                onlyLine("IntList: position outside the storage"));
-    EXPECT_EXIT(static_cast<void>(checkedGetElement(list, -1)), endedByAbort,
-                onlyLine("IntList: position outside the storage"));
-    EXPECT_EXIT(static_cast<void>(checkedConstIndex(list, 2)), endedByAbort,
-                onlyLine("IntList: position outside the storage"));
-    EXPECT_EXIT(static_cast<void>(checkedConstGetElement(list, -1)), endedByAbort,
-                onlyLine("IntList: position outside the storage"));
-    EXPECT_EXIT(checkedPushBack(list, 3), endedByAbort, onlyLine("IntList: add on a full list"));
-    const std::array<std::int32_t, 1> one{3};
-    EXPECT_EXIT(checkedAddRange(list, one), endedByAbort,
-                onlyLine("IntList: addRange past the capacity"));
-
-    list.clear();
-    EXPECT_EXIT(checkedRemoveLast(list), endedByAbort,
-                onlyLine("IntList: removeLast on an empty list"));
-    EXPECT_EXIT(static_cast<void>(checkedFront(list)), endedByAbort,
-                onlyLine("IntList: front of an empty list"));
-    EXPECT_EXIT(static_cast<void>(checkedConstFront(list)), endedByAbort,
-                onlyLine("IntList: front of an empty list"));
-    EXPECT_EXIT(static_cast<void>(checkedBack(list)), endedByAbort,
-                onlyLine("IntList: back of an empty list"));
-    EXPECT_EXIT(static_cast<void>(checkedConstBack(list)), endedByAbort,
-                onlyLine("IntList: back of an empty list"));
+    forEachBrokenLimitOfTheCheckedUnit([](const char* name, const char* line, void (*call)()) {
+        EXPECT_EXIT(call(), endedByAbort, onlyLine(line)) << name;
+    });
 }
 #else
 TEST(IntListMixedModesDeathTest, CheckedUnitStopsBrokenLimits) {

@@ -6,6 +6,7 @@
 #include <int_list/int_list.hpp>
 
 #include <cstdint>
+#include <functional>
 
 #include <span>
 
@@ -23,6 +24,13 @@ std::int32_t checkedFront(IntList& list);
 std::int32_t checkedBack(IntList& list);
 std::int32_t checkedConstFront(const IntList& list);
 std::int32_t checkedConstBack(const IntList& list);
+
+// The broken limits of the table (broken_limits.txt), each call made in
+// the checked unit: calls `check` with each one's name, line and call.
+void forEachBrokenLimitOfTheCheckedUnit(
+    const std::function<void(const char* name, const char* line, void (*call)())>& check);
+// The line of the limit of that name, from the table.
+const char* lineOfTheCheckedUnit(const char* name);
 
 // Each makes a list of the capacity and lets its block escape, so that the
 // allocation happens as written: in the checked unit, built with exceptions,

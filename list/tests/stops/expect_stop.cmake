@@ -3,7 +3,7 @@
 # Runs RUN ("|"-separated: the emulator, the program and its arguments) and
 # fails unless the program ended with a failure status (STATUS, where given)
 # and wrote LINE, a line end and nothing else to standard error.
-#   cmake "-DRUN=..." "-DLINE=IntList: add on a full list" [-DSTATUS=3] -P expect_stop.cmake
+#   cmake "-DRUN=..." "-DLINE=<the line>" [-DSTATUS=3] -P expect_stop.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" run "${RUN}")
 execute_process(COMMAND ${run} INPUT_FILE /dev/null

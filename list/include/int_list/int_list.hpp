@@ -503,6 +503,7 @@ using int_list::IntList;
 #undef INT_LIST_CHECKS_TAG
 #undef INT_LIST_ALLOCATION_TAG
 #undef INT_LIST_STOP_TAG
+#undef INT_LIST_HANDLER_TAG
 #undef INT_LIST_HANDLES_BROKEN_LIMITS
 // NOLINTEND(cppcoreguidelines-macro-usage)
 

@@ -4,8 +4,8 @@
 // INT_LIST_CHECKED (documented, stays defined), and what the chief header
 // undefines after the class: INT_LIST_HANDLES_BROKEN_LIMITS, and the tags
 // that keep each mode's code apart (INT_LIST_CHECKS_TAG,
-// INT_LIST_ALLOCATION_TAG, INT_LIST_STOP_TAG). Every other macro here is
-// undefined again before this file ends.
+// INT_LIST_ALLOCATION_TAG, INT_LIST_STOP_TAG, INT_LIST_HANDLER_TAG). Every
+// other macro here is undefined again before this file ends.
 #ifndef INT_LIST_MODE_HPP
 #define INT_LIST_MODE_HPP
 
@@ -91,29 +91,21 @@
 // instead (error LNK2038).
 #if defined(__GNUC__) || defined(__clang__)
 #if INT_LIST_HANDLES_BROKEN_LIMITS
+#define INT_LIST_HANDLER_TAG , "int_list_handler"
 #define INT_LIST_STOP_TAG [[gnu::abi_tag("int_list_handler")]]
-#if INT_LIST_CHECKED
-#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_checked", "int_list_handler")]]
 #else
-#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_unchecked")]]
-#endif
-#ifdef __cpp_exceptions
-#define INT_LIST_ALLOCATION_TAG
-#else
-#define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions", "int_list_handler")]]
-#endif
-#else
+#define INT_LIST_HANDLER_TAG
 #define INT_LIST_STOP_TAG
+#endif
 #if INT_LIST_CHECKED
-#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_checked")]]
+#define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_checked" INT_LIST_HANDLER_TAG)]]
 #else
 #define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_unchecked")]]
 #endif
 #ifdef __cpp_exceptions
 #define INT_LIST_ALLOCATION_TAG
 #else
-#define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions")]]
-#endif
+#define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions" INT_LIST_HANDLER_TAG)]]
 #endif
 #else
 #define INT_LIST_CHECKS_TAG

@@ -14,11 +14,7 @@ static_assert(INT_LIST_CHECKED == 1, "this unit is built checked");
 
 void forEachHandledLimit(
     const std::function<void(const char* name, const char* line, void (*call)())>& check) {
-    for (const BrokenLimit& broken : brokenLimits) {
-        if (!broken.allocation) {
-            check(broken.name, broken.line, broken.call);
-        }
-    }
+    forEachBrokenLimit(check);
 }
 
 const char* handledLine(const char* name) {

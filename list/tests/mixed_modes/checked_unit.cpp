@@ -67,11 +67,7 @@ void makeWithExceptions(std::int32_t capacity) {
 
 void forEachBrokenLimitOfTheCheckedUnit(
     const std::function<void(const char* name, const char* line, void (*call)())>& check) {
-    for (const BrokenLimit& broken : brokenLimits) {
-        if (!broken.allocation) {
-            check(broken.name, broken.line, broken.call);
-        }
-    }
+    forEachBrokenLimit(check);
 }
 
 const char* lineOfTheCheckedUnit(const char* name) {

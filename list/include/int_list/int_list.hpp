@@ -86,9 +86,10 @@ public:
 
     // Obtains storage for `initialCapacity` elements, not cleared; count is 0.
     // When the storage can't be had, a negative capacity included, no list
-    // exists: with exceptions on, this throws std::bad_alloc (or a type derived
-    // from it); with them off, it writes "IntList: negative capacity" or
-    // "IntList: no storage for the capacity" to standard error and aborts.
+    // exists: with exceptions on, this throws std::bad_alloc (for a negative
+    // capacity std::bad_array_new_length, before any allocation function is
+    // called); with them off, it stops as a broken limit does, with
+    // "IntList: negative capacity" or "IntList: no storage for the capacity".
     INT_LIST_ALLOCATION_TAG constexpr explicit IntList(std::int32_t initialCapacity)
         : IntList(allocate(initialCapacity), initialCapacity) {}
 

@@ -7,6 +7,8 @@
 
 #include <int_list/int_list.hpp>
 
+#include "escape.hpp"
+
 #include <cstdint>
 
 // A capacity read through a volatile, so that no compiler can see it and
@@ -16,14 +18,10 @@ inline std::int32_t unseen(std::int32_t value) {
     return hidden;
 }
 
-// Makes a list of the capacity and lets its block escape through a volatile,
-// so that the allocation is real: an optimiser may drop one that nothing
-// observes, and with it the failure under test.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the escape itself
-inline const std::int32_t* volatile escapedBlock = nullptr;
+// Makes a list of the capacity and lets its block escape (escape.hpp).
 inline void makeAndEscape(std::int32_t capacity) {
     const IntList list(unseen(capacity));
-    escapedBlock = list.data();
+    escape(list);
 }
 
 // Capacities past what a 32-bit address space holds: on 64-bit targets

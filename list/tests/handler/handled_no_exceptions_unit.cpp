@@ -4,6 +4,7 @@
 // can't be had reaches the handler too.
 #include <int_list/int_list.hpp>
 
+#include "../escape.hpp"
 #include "handled_calls.hpp"
 
 #include <cstdint>
@@ -12,12 +13,7 @@
 #error "this unit is built with exceptions off"
 #endif
 
-namespace {
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the escape itself
-const std::int32_t* volatile escapedBlock = nullptr;
-}  // namespace
-
 void makeHandledWithoutExceptions(std::int32_t capacity) {
     const IntList list(capacity);
-    escapedBlock = list.data();
+    escape(list);
 }

@@ -3,6 +3,7 @@
 // Built without NDEBUG: the list checks its limits here.
 #include <int_list/int_list.hpp>
 
+#include "../escape.hpp"
 #include "broken_limits.hpp"  // only here: its calls are made in this mode
 #include "units.hpp"
 
@@ -62,7 +63,7 @@ std::int32_t checkedConstBack(const IntList& list) {
 
 void makeWithExceptions(std::int32_t capacity) {
     const IntList list(capacity);
-    mixedModesEscapedBlock = list.data();
+    escape(list);
 }
 
 void forEachBrokenLimitOfTheCheckedUnit(

@@ -4,6 +4,7 @@
 // line and aborts here, while the units built with exceptions throw.
 #include <int_list/int_list.hpp>
 
+#include "../escape.hpp"
 #include "units.hpp"
 
 #include <cstdint>
@@ -14,5 +15,5 @@
 
 void makeWithoutExceptions(std::int32_t capacity) {
     const IntList list(capacity);
-    mixedModesEscapedBlock = list.data();
+    escape(list);
 }

@@ -37,8 +37,6 @@ const char* lineOfTheCheckedUnit(const char* name);
 // and in a unit built with -fno-exceptions.
 void makeWithExceptions(std::int32_t capacity);
 void makeWithoutExceptions(std::int32_t capacity);
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the escape itself
-inline const std::int32_t* volatile mixedModesEscapedBlock = nullptr;
 
 // Defined in a unit built with NDEBUG and INT_LIST_HARDENED=0: the checks off.
 // Appends first, first + 1, ... until the list is full, then writes each

@@ -7,8 +7,12 @@
 # them on. INT_LIST_LIBCXX_HARDENED_BY_DEFAULT: libc++ checks even when no
 # flag asks it to, as its vendor configured it. INT_LIST_BUILD_HAS_EXCEPTIONS:
 # this build's flags leave exceptions on.
+# Each probe is a question to the preprocessor, which a compile answers: no
+# link, which costs seconds a probe with emscripten and a build of libc++
+# with zig.
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_QUIET ON)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 check_cxx_source_compiles([[
 #include <version>
 #ifndef _LIBCPP_VERSION
@@ -53,6 +57,7 @@ check_cxx_source_compiles([[
 int main() {}
 ]] INT_LIST_LIBCXX_HARDENED_BY_DEFAULT)
 unset(CMAKE_REQUIRED_QUIET)
+unset(CMAKE_TRY_COMPILE_TARGET_TYPE)
 if(INT_LIST_LIBCXX_HAS_HARDENING_MODES)
   set(INT_LIST_STDLIB_HARDENING _LIBCPP_HARDENING_MODE=_LIBCPP_HARDENING_MODE_FAST)
 elseif(INT_LIST_USES_LIBCXX)

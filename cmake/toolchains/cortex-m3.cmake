@@ -5,7 +5,7 @@
 # exceptions and no RTTI, unused sections dropped at link time. Programs start
 # from the project's own start-up code and linker script (cortex-m/) and talk
 # to the host through semihosting, so that qemu-system-arm runs the tests here:
-#   cmake --workflow --preset cortex-m
+#   cmake --preset cortex-m && cmake --build --preset cortex-m && ctest --preset cortex-m
 # The full newlib, not newlib-nano: nano's C++ runtime aborts inside operator
 # new when memory runs out, silently, where the full one returns null to the
 # list's non-throwing new, and the list then says why it stops.

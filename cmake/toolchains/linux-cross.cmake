@@ -7,7 +7,7 @@
 #   INT_LIST_CROSS_PROCESSOR  CMAKE_SYSTEM_PROCESSOR (aarch64)
 #   INT_LIST_CROSS_QEMU       the qemu-user program that runs its code (qemu-aarch64)
 # Programs built here run under qemu-user when it is installed, so the tests
-# run on this host: cmake --workflow --preset arm64 (or i386, armhf, ...).
+# run on this host: the arm64 presets (or i386, armhf, ...).
 foreach(setting INT_LIST_CROSS_TRIPLE INT_LIST_CROSS_PROCESSOR INT_LIST_CROSS_QEMU)
   if(NOT ${setting})
     message(FATAL_ERROR "linux-cross.cmake needs ${setting}, as the cross presets set it")

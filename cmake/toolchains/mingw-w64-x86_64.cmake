@@ -3,7 +3,7 @@
 # Cross build for 64-bit Windows with mingw-w64, POSIX threads model (Debian's
 # g++-mingw-w64-x86-64-posix). Programs built here run under wine when it is
 # installed, so the tests can run on this host:
-#   cmake --workflow --preset windows
+#   cmake --preset windows && cmake --build --preset windows && ctest --preset windows
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -4,7 +4,7 @@
 # wasi-libc, libc++ and lld for wasm32. Exceptions are off, as Debian's
 # libc++abi for wasm32 has no exception runtime. The programs run under node's
 # own WASI (cmake/toolchains/wasi/run.mjs), so the tests run on this host:
-#   cmake --workflow --preset wasi
+#   cmake --preset wasi && cmake --build --preset wasi && ctest --preset wasi
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/wasi)

@@ -10,10 +10,9 @@ import xml.etree.ElementTree as ElementTree
 rows = []
 notes = []
 for case in ElementTree.parse(sys.argv[1]).getroot().iter("testcase"):
+    # ctest's words: "run" (passed), "fail", "notrun", "disabled".
     status = case.get("status")
-    result = "passed" if status == "run" and case.find("failure") is None else status
-    if result == "run":
-        result = "failed"
+    result = {"run": "passed", "fail": "failed"}.get(status, status)
     retried = [line for line in (case.findtext("system-out") or "").splitlines()
                if line.startswith("run again: ")]
     if retried and result == "passed":

@@ -173,11 +173,9 @@ TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
 // Every broken limit of the table (broken_limits.txt), each accessor const
 // and not, on both sides of the storage.
 TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
-    for (const BrokenLimit& broken : brokenLimits) {
-        if (!broken.allocation) {
-            EXPECT_EXIT(broken.call(), endedByAbort, onlyLine(broken.line)) << broken.name;
-        }
-    }
+    forEachBrokenLimit([](const char* name, const char* line, void (*call)()) {
+        EXPECT_EXIT(call(), endedByAbort, onlyLine(line)) << name;
+    });
 }
 #endif
 #elif INT_LIST_TEST_STOPS

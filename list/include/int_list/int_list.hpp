@@ -149,9 +149,10 @@ public:
         return added;
     }
 
-    // Requires: room for every value, std::size(values) <= capacity - count,
-    // checked once before anything is written (for any size the range
-    // reports). Appends the values in order, copying as std::copy does.
+    // Requires: room for every value, 0 <= std::size(values) <= capacity -
+    // count, checked once before anything is written (for any size the range
+    // reports, a negative one included). Appends the values in order, copying
+    // as std::copy does.
     // Linear in their number. The range is read where it is, never moved
     // from, so it is taken by reference however it comes.
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
@@ -159,7 +160,10 @@ public:
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
         const std::int32_t position = getCount();
         const auto added = std::size(values);
-        check(std::cmp_less_equal(added, getCapacity() - position), rangePastCapacity);
+        // No range holds fewer than no values: a negative size is refused as
+        // a size past the capacity is, before it could lower the count.
+        check(std::cmp_less_equal(0, added) && std::cmp_less_equal(added, getCapacity() - position),
+              rangePastCapacity);
         std::copy(std::begin(values), std::end(values), std::next(elements, position));
         count = Count{position + static_cast<std::int32_t>(added)};
     }

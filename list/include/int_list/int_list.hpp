@@ -123,6 +123,16 @@ public:
     // count by one. Constant time.
     INT_LIST_CHECKS_TAG constexpr void add(std::int32_t value) {
         const std::int32_t position = getCount();
+        // The count is never negative, as every member keeps it. Told so, the
+        // optimiser knows the list is not empty after the add, and drops the
+        // check of a back() that follows (docs/performance.md).
+#if defined(__clang__)
+        __builtin_assume(position >= 0);
+#elif defined(__GNUC__)
+        if (position < 0) {
+            __builtin_unreachable();
+        }
+#endif
         checkedAt(position, position < getCapacity(), fullList) = value;
         count = Count{position + 1};
     }
@@ -191,13 +201,17 @@ public:
     // Requires: 0 <= position < capacity. A position that was never written
     // holds no defined value until it is written through this reference.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position) {
-        return checkedAt(position, inStorage(position), outsideStorage);
+        std::int32_t* const block = elements;  // before the check, as in checkedAt
+        check(inStorage(position), outsideStorage);
+        return at(block, position);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& getElement(
         std::int32_t position) const {
-        return checkedAt(position, inStorage(position), outsideStorage);
+        const std::int32_t* const block = elements;  // before the check, as in checkedAt
+        check(inStorage(position), outsideStorage);
+        return at(block, position);
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
@@ -299,7 +313,9 @@ public:
         std::swap(elements, other.elements);
     }
     // As left.swap(right), for generic code that calls swap unqualified.
-    friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
+    friend constexpr void swap(IntList& left, IntList& right) noexcept {
+        left.swap(right);
+    }
 
     // Equal when both hold the same values in the same order, as the
     // standard containers compare; the capacities play no part. Linear, at
@@ -418,15 +434,23 @@ private:
         std::abort();
     }
 
-    // 0 <= position < capacity, written so that a loop up to getCount(),
-    // which has shown position < count <= capacity, needs no compare of its own.
+    // 0 <= position < capacity, in the form each compiler folds in the loops
+    // users write (docs/performance.md). clang 19 vectorises a loop of writes
+    // under one unsigned compare with the capacity; g++ and older clang drop
+    // the check from a loop up to getCount(), which has shown position <
+    // count <= capacity, only where the position is compared with the count.
     [[nodiscard]] constexpr bool inStorage(std::int32_t position) const noexcept {
+#if defined(__clang__) && __clang_major__ >= 19
+        return static_cast<std::uint32_t>(position) < static_cast<std::uint32_t>(getCapacity());
+#else
         return 0 <= position && (position < getCount() || position < getCapacity());
+#endif
     }
 
     // The element at position, once `holds` is checked. The block is loaded
     // before the check, so that a loop keeps it in a register across the
-    // check's cold call (docs/performance.md).
+    // check's cold call (docs/performance.md); getElement, whose check reads
+    // the count, loads it first too, before that check is evaluated.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& checkedAt(std::int32_t position,
                                                                         bool holds,
                                                                         const char* brokenLine) {

@@ -32,11 +32,13 @@
 
 #if defined(INT_LIST_HARDENED) && !INT_LIST_IS_ONE(INT_LIST_HARDENED) && \
     !INT_LIST_IS_ZERO(INT_LIST_HARDENED)
-#error "INT_LIST_HARDENED must be 0 or 1 (defined with no value, it is 1)"
+#error \
+    "INT_LIST_HARDENED must be 0 or 1, not empty or another value (-DINT_LIST_HARDENED alone is 1)"
 #endif
 #if defined(INT_LIST_BROKEN_LIMIT_HANDLER) && !INT_LIST_IS_ONE(INT_LIST_BROKEN_LIMIT_HANDLER) && \
     !INT_LIST_IS_ZERO(INT_LIST_BROKEN_LIMIT_HANDLER)
-#error "INT_LIST_BROKEN_LIMIT_HANDLER must be 0 or 1 (defined with no value, it is 1)"
+#error \
+    "INT_LIST_BROKEN_LIMIT_HANDLER must be 0 or 1, not empty or another value (-DINT_LIST_BROKEN_LIMIT_HANDLER alone is 1)"
 #endif
 
 // INT_LIST_HANDLES_BROKEN_LIMITS is 1 where INT_LIST_BROKEN_LIMIT_HANDLER is

@@ -6,8 +6,10 @@
 # compiles them and hardened; a fill through tryAdd that stops at the first
 # refusal against the same loop by hand on a bare block; == and <=> of two
 # equal lists and vectors against memcmp of their bytes; addRange against
-# std::copy into a bare block; and a whole run of the program, start to exit
-# with "42" typed, against the same run in C stdio.
+# std::copy into a bare block; each loop a user writes over the list against
+# the same loop over a reserved std::vector (the `loops` table below); and a
+# whole run of the program, start to exit with "42" typed, against the same
+# run in C stdio.
 # Run through the callgrind_ratios target or the perf test, which pass
 # VALGRIND, WORKLOAD, WORKLOAD_HARDENED, WORKLOAD_HARDENED_OFF, DEMO,
 # STDIO_RUN and WORK_DIR. The test also passes limits, and fails past them:
@@ -19,6 +21,8 @@
 #   MAX_TRY_FILL_RATIO the tryAdd loop's ratio to the hand loop, as built and hardened
 #   MAX_EQUAL_RATIO    =='s ratio to memcmp, as built and hardened
 #   MAX_ORDER_RATIO    <=>'s ratio to memcmp, as built and hardened
+#   MAX_LOOP_RATIO     each loop's ratio to the same loop over std::vector, as built
+#                      and hardened (the vector hardened as the list is)
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(failures "")
 
@@ -79,14 +83,29 @@ function(measure name label program)
     endif()
   endif()
   string(LENGTH "${label}" width)
-  string(REPEAT " " 32 spaces)
-  math(EXPR pad "32 - ${width}")
+  string(REPEAT " " 40 spaces)
+  math(EXPR pad "40 - ${width}")
   if(pad LESS 1)
     set(pad 1)
   endif()
   string(SUBSTRING "${spaces}" 0 ${pad} pad)
   message("  ${label}${pad}${count}  ${shown}")
 endfunction()
+
+# The loops a user writes, each a row: its label | the list's workload loop |
+# the function counted | the vector's workload loop | the function counted
+# (bench/kernels.hpp; n is a bound not read from the container).
+set(loops
+  "for (i < n) s += list[i]|read|sumFirst|read|sumFirst"
+  "for (i < n) s += list.getElement(i)|read-get-element|sumFirstByGetElement|read|sumFirst"
+  "for (i < n) list[i] *= 3|write|tripleFirst|write|tripleFirst"
+  "for (i < n) list.getElement(i) *= 3|write-get-element|tripleFirstByGetElement|write|tripleFirst"
+  "list.add(i), s += list.back()|add-back|appendSummingBack|add-back|appendSummingBack"
+  "fill by add|fill|append|fill|append"
+  "fill by push_back|fill-push-back|appendByPushBack|fill|append"
+  "for (i < getCount()) s += list[i]|sum-to-count|sumByIndex|sum-to-count|sumByIndex"
+  "for (value : list) s += value|range-for|sumByRangeFor|range-for|sumByRangeFor"
+  "std::accumulate|accumulate|sumByAccumulate|accumulate|sumByAccumulate")
 
 set(section "")
 message("fill and sum 1e6 values; instructions; ratio to the raw loop")
@@ -124,6 +143,14 @@ foreach(section "" "hardened: ")
   message("${section}copy 1e6 values at once; ratio to std::copy into a bare block")
   measure(copy "std::copy, bare block" ${build} range-raw rangeCopy)
   measure(range "IntList::addRange" ${build} range-list rangeCopy PER copy LIMIT MAX_RANGE_RATIO)
+  message("${section}each loop over 1e6 values; ratio to the same loop over a reserved std::vector")
+  foreach(loop IN LISTS loops)
+    string(REPLACE "|" ";" loop "${loop}")
+    list(POP_FRONT loop label list_loop list_function vector_loop vector_function)
+    measure(vector_loop "  std::vector" ${build} loop-vector-${vector_loop} ${vector_function})
+    measure(list_loop "${label}" ${build} loop-list-${list_loop} ${list_function}
+      PER vector_loop LIMIT MAX_LOOP_RATIO)
+  endforeach()
 endforeach()
 set(section "")
 message("whole run, \"42\" typed; ratio to C stdio")

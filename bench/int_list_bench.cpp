@@ -95,7 +95,7 @@ void readIntListByGetElement(benchmark::State& state) {
     measureRead(state, filledList, sumByGetElement);
 }
 void readIntListByRangeFor(benchmark::State& state) {
-    measureRead(state, filledList, sumByRangeFor);
+    measureRead(state, filledList, [](const IntList& list) { return sumByRangeFor(list); });
 }
 void readVector(benchmark::State& state) {
     measureRead(state, filledVector,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <span>
 #include <vector>
 #include <version>
@@ -151,4 +152,88 @@ std::int64_t sumByIndex(const std::int32_t* data, std::int32_t count) {
         sum += data[position];  // NOLINT(*-pointer-arithmetic): the bare loop is the yardstick
     }
     return sum;
+}
+
+std::int64_t sumFirst(const IntList& list, std::int32_t n) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < n; ++position) {
+        sum += list[position];
+    }
+    return sum;
+}
+
+std::int64_t sumFirstByGetElement(const IntList& list, std::int32_t n) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < n; ++position) {
+        sum += list.getElement(position);
+    }
+    return sum;
+}
+
+std::int64_t sumFirst(const std::vector<std::int32_t>& values, std::int32_t n) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < n; ++position) {
+        sum += values[static_cast<std::size_t>(position)];
+    }
+    return sum;
+}
+
+void tripleFirst(IntList& list, std::int32_t n) {
+    for (std::int32_t position = 0; position < n; ++position) {
+        list[position] *= 3;
+    }
+}
+
+void tripleFirstByGetElement(IntList& list, std::int32_t n) {
+    for (std::int32_t position = 0; position < n; ++position) {
+        list.getElement(position) *= 3;
+    }
+}
+
+void tripleFirst(std::vector<std::int32_t>& values, std::int32_t n) {
+    for (std::int32_t position = 0; position < n; ++position) {
+        values[static_cast<std::size_t>(position)] *= 3;
+    }
+}
+
+std::int64_t appendSummingBack(IntList& list, std::int32_t n) {
+    std::int64_t sum = 0;
+    for (std::int32_t value = 0; value < n; ++value) {
+        list.add(value);
+        sum += list.back();
+    }
+    return sum;
+}
+
+std::int64_t appendSummingBack(std::vector<std::int32_t>& values, std::int32_t n) {
+    std::int64_t sum = 0;
+    for (std::int32_t value = 0; value < n; ++value) {
+        values.push_back(value);
+        sum += values.back();
+    }
+    return sum;
+}
+
+void appendByPushBack(IntList& list, std::int32_t n) {
+    for (std::int32_t value = 0; value < n; ++value) {
+        list.push_back(value);
+    }
+}
+
+std::int64_t sumByRangeFor(const std::vector<std::int32_t>& values) {
+    std::int64_t sum = 0;
+    for (const std::int32_t value : values) {
+        sum += value;
+    }
+    return sum;
+}
+
+std::int64_t sumByAccumulate(const IntList& list) {
+    // NOLINTNEXTLINE(modernize-use-ranges): the call as generic code writes it
+    return std::accumulate(list.begin(), list.end(), std::int64_t{0});
+}
+
+std::int64_t sumByAccumulate(const std::vector<std::int32_t>& values) {
+    // NOLINTNEXTLINE(modernize-use-ranges): the call as generic code writes it
+    return std::accumulate(values.begin(), values.end(), std::int64_t{0});
 }

@@ -65,6 +65,26 @@ std::int64_t sumByRangeFor(const IntList& list);
 std::int64_t sumByIndex(const std::vector<std::int32_t>& values);
 std::int64_t sumByIndex(const std::int32_t* data, std::int32_t count);
 
+// The other loops a user writes, each over the list and over a reserved
+// std::vector, its yardstick (with append, sumByIndex and sumByRangeFor
+// above, perf.instruction_ratios counts each pair as built and hardened).
+// n is a bound not read from the container. Requires: n <= the count for
+// the reads and writes, room for n more values for the appends.
+std::int64_t sumFirst(const IntList& list, std::int32_t n);
+std::int64_t sumFirstByGetElement(const IntList& list, std::int32_t n);
+std::int64_t sumFirst(const std::vector<std::int32_t>& values, std::int32_t n);
+void tripleFirst(IntList& list, std::int32_t n);
+void tripleFirstByGetElement(IntList& list, std::int32_t n);
+void tripleFirst(std::vector<std::int32_t>& values, std::int32_t n);
+// Appends 0, 1, ..., n - 1, reading each back by back(); returns their sum.
+std::int64_t appendSummingBack(IntList& list, std::int32_t n);
+std::int64_t appendSummingBack(std::vector<std::int32_t>& values, std::int32_t n);
+// append by push_back, as generic code appends.
+void appendByPushBack(IntList& list, std::int32_t n);
+std::int64_t sumByRangeFor(const std::vector<std::int32_t>& values);
+std::int64_t sumByAccumulate(const IntList& list);
+std::int64_t sumByAccumulate(const std::vector<std::int32_t>& values);
+
 // The raw yardstick's container: a bare block and the count beside it.
 struct RawArray {
     std::unique_ptr<std::int32_t[]> data;

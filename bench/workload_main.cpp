@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,68 @@ namespace {
 constexpr const char* usage =
     "usage: int_list_workload list|list-range-for|list-try-add|vector|raw|raw-checked|"
     "range-list|range-raw|try-fill-list|try-fill-raw|"
-    "equal-list|equal-vector|order-list|order-vector|compare-bytes [n]\n";
+    "equal-list|equal-vector|order-list|order-vector|compare-bytes|"
+    "loop-list-<loop>|loop-vector-<loop> [n]\n"
+    "  <loop>: read|read-get-element|write|write-get-element|add-back|fill|fill-push-back|"
+    "sum-to-count|range-for|accumulate (the vector's: read, write, add-back, fill, "
+    "sum-to-count, range-for, accumulate)\n";
+
+// The loop workloads, "loop-list-<loop>" and "loop-vector-<loop>": one loop
+// of kernels.hpp over a list, or over a reserved vector, of n values, made
+// (and for all but the appends filled) beforehand. Empty for a loop the
+// container has no workload of.
+std::optional<std::int64_t> loopWorkload(std::string_view kind, std::int32_t n) {
+    const bool onList = kind.starts_with("loop-list-");
+    kind.remove_prefix(onList ? std::string_view("loop-list-").size()
+                              : std::string_view("loop-vector-").size());
+    IntList list(n);
+    std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(n));
+    if (kind == "add-back") {
+        return onList ? appendSummingBack(list, n) : appendSummingBack(values, n);
+    }
+    if (kind == "fill" || kind == "fill-push-back") {
+        if (!onList) {
+            append(values, n);
+        } else if (kind == "fill") {
+            append(list, n);
+        } else {
+            appendByPushBack(list, n);
+        }
+        return onList ? list.getCount() : static_cast<std::int64_t>(values.size());
+    }
+    if (n == 0) {
+        return std::nullopt;
+    }
+    append(list, n);
+    append(values, n);
+    if (kind == "write" || (onList && kind == "write-get-element")) {
+        if (!onList) {
+            tripleFirst(values, n);
+        } else if (kind == "write") {
+            tripleFirst(list, n);
+        } else {
+            tripleFirstByGetElement(list, n);
+        }
+        return onList ? list.back() : values.back();
+    }
+    if (kind == "read") {
+        return onList ? sumFirst(list, n) : sumFirst(values, n);
+    }
+    if (onList && kind == "read-get-element") {
+        return sumFirstByGetElement(list, n);
+    }
+    if (kind == "sum-to-count") {
+        return onList ? sumByIndex(list) : sumByIndex(values);
+    }
+    if (kind == "range-for") {
+        return onList ? sumByRangeFor(list) : sumByRangeFor(values);
+    }
+    if (kind == "accumulate") {
+        return onList ? sumByAccumulate(list) : sumByAccumulate(values);
+    }
+    return std::nullopt;
+}
 
 // The compare workloads: two equal containers of the values, compared once.
 std::int64_t compareWorkload(std::string_view kind, const std::vector<std::int32_t>& values) {
@@ -86,6 +148,14 @@ int main(int argc, char** argv) {
         std::vector<std::int32_t> values(static_cast<std::size_t>(n));
         std::iota(values.begin(), values.end(), 0);
         sum = compareWorkload(kind, values);
+    } else if (kind.starts_with("loop-list-") || kind.starts_with("loop-vector-")) {
+        const std::optional<std::int64_t> loopSum = loopWorkload(kind, n);
+        if (!loopSum) {
+            std::cerr << "int_list_workload: no loop workload '" << kind << "' of " << n
+                      << " values\n";
+            return 2;
+        }
+        sum = *loopSum;
     } else if (kind == "raw-checked") {
         sum = fillAndSumRawChecked(n);
     } else if (kind == "vector") {

@@ -1,9 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The int_list authors
 # SPDX-License-Identifier: MIT
 # The Meson route, as a user takes it: the consumer project beside this file
-# gets the tree as its subproject subprojects/int_list (forced with
-# --force-fallback-for, so that an installed package can't stand in), and
-# is built with MESON in each mode: a debug build, which must stop a broken
+# gets the tree as its subproject subprojects/int_list (taken by
+# subproject(), so that an installed package can't stand in), and is built with MESON in each mode: a debug build, which must stop a broken
 # limit with the list's line; a release build (b_ndebug=true), which checks
 # nothing; and a release build with the subproject's hardened option, which
 # checks again. Each builds clean at warning_level=3 with werror and runs.
@@ -33,7 +32,7 @@ foreach(mode debug release hardened)
     set(options -Dbuildtype=release -Db_ndebug=true -Dint_list:hardened=true)
   endif()
   set(build ${WORK_DIR}/${mode})
-  run(${MESON} setup ${build} ${consumer} --force-fallback-for=int_list ${options})
+  run(${MESON} setup ${build} ${consumer} ${options})
   if(NOT output MATCHES "Subproject int_list finished")
     message(FATAL_ERROR "meson did not take the list from its subproject:\n${output}")
   endif()

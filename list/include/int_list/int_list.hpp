@@ -126,13 +126,7 @@ public:
         // The count is never negative, as every member keeps it. Told so, the
         // optimiser knows the list is not empty after the add, and drops the
         // check of a back() that follows (docs/performance.md).
-#if defined(__clang__)
-        __builtin_assume(position >= 0);
-#elif defined(__GNUC__)
-        if (position < 0) {
-            __builtin_unreachable();
-        }
-#endif
+        INT_LIST_ASSUME(position >= 0);
         checkedAt(position, position < getCapacity(), fullList) = value;
         count = Count{position + 1};
     }
@@ -313,9 +307,7 @@ public:
         std::swap(elements, other.elements);
     }
     // As left.swap(right), for generic code that calls swap unqualified.
-    friend constexpr void swap(IntList& left, IntList& right) noexcept {
-        left.swap(right);
-    }
+    friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
 
     // Equal when both hold the same values in the same order, as the
     // standard containers compare; the capacities play no part. Linear, at
@@ -534,6 +526,7 @@ using int_list::IntList;
 #undef INT_LIST_STOP_TAG
 #undef INT_LIST_HANDLER_TAG
 #undef INT_LIST_HANDLES_BROKEN_LIMITS
+#undef INT_LIST_ASSUME
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif  // INT_LIST_HPP

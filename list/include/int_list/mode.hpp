@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The list's mode, for <int_list/int_list.hpp> alone, which includes it first:
 // INT_LIST_CHECKED (documented, stays defined), and what the chief header
-// undefines after the class: INT_LIST_HANDLES_BROKEN_LIMITS, and the tags
-// that keep each mode's code apart (INT_LIST_CHECKS_TAG,
+// undefines after the class: INT_LIST_HANDLES_BROKEN_LIMITS, INT_LIST_ASSUME,
+// and the tags that keep each mode's code apart (INT_LIST_CHECKS_TAG,
 // INT_LIST_ALLOCATION_TAG, INT_LIST_STOP_TAG, INT_LIST_HANDLER_TAG). Every
 // other macro here is undefined again before this file ends.
 #ifndef INT_LIST_MODE_HPP
@@ -130,6 +130,17 @@
 #pragma detect_mismatch("int_list_handler", "0")
 #endif
 #endif
+#endif
+
+// INT_LIST_ASSUME(condition): tells the optimiser that the condition holds,
+// one the list keeps true in every mode; it must have no side effects. A
+// macro, since each compiler has its own word for it.
+#if defined(__clang__)
+#define INT_LIST_ASSUME(condition) __builtin_assume(condition)
+#elif defined(__GNUC__)
+#define INT_LIST_ASSUME(condition) ((condition) ? static_cast<void>(0) : __builtin_unreachable())
+#else
+#define INT_LIST_ASSUME(condition) static_cast<void>(0)
 #endif
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 

@@ -131,7 +131,7 @@ elseif(WAY STREQUAL "top_level")
 else()
   set(settings -DROUTE_WAY=${WAY} -DROUTE_HARDENED=${hardened} -DROUTE_HANDLER=${handler}
     -DROUTE_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_PREFIX_PATH=${PREFIX})
-  if(WAY STREQUAL "fetch_content")
+  if(WAY MATCHES "fetch_content$")
     list(APPEND settings -DROUTE_GIT_REPOSITORY=${GIT_REPOSITORY} -DROUTE_GIT_TAG=${GIT_TAG})
   endif()
   attempt(${CMAKE_COMMAND} -S ${consumer} -B ${build} -G ${GENERATOR}

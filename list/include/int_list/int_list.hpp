@@ -155,19 +155,20 @@ public:
 
     // Requires: room for every value, 0 <= std::size(values) <= capacity -
     // count, checked once before anything is written (for any size the range
-    // reports, a negative one included). Appends the values in order, copying
-    // as std::copy does.
-    // Linear in their number. The range is read where it is, never moved
-    // from, so it is taken by reference however it comes.
+    // reports: seen as an unsigned number at least as wide as intmax_t, a
+    // negative one is past any capacity, and one compare refuses both). Appends the values in
+    // order, copying as std::copy does. Linear in their number. The range is read where it is,
+    // never moved from, so it is taken by reference however it comes. (No
+    // comment stands in the body: merging a template's instantiations,
+    // llvm-cov can count such a line as never run.)
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range = std::initializer_list<std::int32_t>>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
         const std::int32_t position = getCount();
-        const auto added = std::size(values);
-        // No range holds fewer than no values: a negative size is refused as
-        // a size past the capacity is, before it could lower the count.
-        check(std::cmp_less_equal(0, added) && std::cmp_less_equal(added, getCapacity() - position),
-              rangePastCapacity);
+        using Size = std::make_unsigned_t<
+            std::common_type_t<std::remove_cvref_t<decltype(std::size(values))>, std::intmax_t>>;
+        const auto added = static_cast<Size>(std::size(values));
+        check(std::cmp_less_equal(added, getCapacity() - position), rangePastCapacity);
         std::copy(std::begin(values), std::end(values), std::next(elements, position));
         count = Count{position + static_cast<std::int32_t>(added)};
     }
@@ -439,20 +440,14 @@ private:
 #endif
     }
 
-    // The element at position, once `holds` is checked. The block is loaded
-    // before the check, so that a loop keeps it in a register across the
-    // check's cold call (docs/performance.md); getElement, whose check reads
-    // the count, loads it first too, before that check is evaluated.
+    // The element at position, once `holds` is checked (add, removeLast). The
+    // block is loaded before the check, so that a loop keeps it in a register
+    // across the check's cold call (docs/performance.md); getElement does the
+    // same with its own check, evaluated after the load.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& checkedAt(std::int32_t position,
                                                                         bool holds,
                                                                         const char* brokenLine) {
         std::int32_t* const block = elements;
-        check(holds, brokenLine);
-        return at(block, position);
-    }
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& checkedAt(
-        std::int32_t position, bool holds, const char* brokenLine) const {
-        const std::int32_t* const block = elements;
         check(holds, brokenLine);
         return at(block, position);
     }

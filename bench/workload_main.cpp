@@ -7,6 +7,7 @@
 // compares two equal containers of them.
 // Prints the sum, so the work can't be optimised away.
 
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -35,57 +36,104 @@ constexpr const char* usage =
 
 // The loop workloads, "loop-list-<loop>" and "loop-vector-<loop>": one loop
 // of kernels.hpp over a list, or over a reserved vector, of n values, made
-// (and for all but the appends filled) beforehand. Empty for a loop the
-// container has no workload of.
+// (and, where `filled`, given the n values) beforehand. A loop with no
+// vector function is one of the list's alone, measured against another's.
+struct Loop {
+    std::string_view name;
+    bool filled;
+    std::int64_t (*onList)(IntList& list, std::int32_t n);
+    std::int64_t (*onVector)(std::vector<std::int32_t>& values, std::int32_t n);
+};
+
+using Vector = std::vector<std::int32_t>;
+constexpr std::array loops{
+    Loop{.name = "read",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t n) { return sumFirst(list, n); },
+         .onVector = [](Vector& values, std::int32_t n) { return sumFirst(values, n); }},
+    Loop{.name = "read-get-element",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t n) { return sumFirstByGetElement(list, n); },
+         .onVector = nullptr},
+    Loop{.name = "write",
+         .filled = true,
+         .onList =
+             [](IntList& list, std::int32_t n) {
+                 tripleFirst(list, n);
+                 return std::int64_t{list.back()};
+             },
+         .onVector =
+             [](Vector& values, std::int32_t n) {
+                 tripleFirst(values, n);
+                 return std::int64_t{values.back()};
+             }},
+    Loop{.name = "write-get-element",
+         .filled = true,
+         .onList =
+             [](IntList& list, std::int32_t n) {
+                 tripleFirstByGetElement(list, n);
+                 return std::int64_t{list.back()};
+             },
+         .onVector = nullptr},
+    Loop{.name = "add-back",
+         .filled = false,
+         .onList = [](IntList& list, std::int32_t n) { return appendSummingBack(list, n); },
+         .onVector = [](Vector& values, std::int32_t n) { return appendSummingBack(values, n); }},
+    Loop{.name = "fill",
+         .filled = false,
+         .onList =
+             [](IntList& list, std::int32_t n) {
+                 append(list, n);
+                 return std::int64_t{list.getCount()};
+             },
+         .onVector =
+             [](Vector& values, std::int32_t n) {
+                 append(values, n);
+                 return static_cast<std::int64_t>(values.size());
+             }},
+    Loop{.name = "fill-push-back",
+         .filled = false,
+         .onList =
+             [](IntList& list, std::int32_t n) {
+                 appendByPushBack(list, n);
+                 return std::int64_t{list.getCount()};
+             },
+         .onVector = nullptr},
+    Loop{.name = "sum-to-count",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t) { return sumByIndex(list); },
+         .onVector = [](Vector& values, std::int32_t) { return sumByIndex(values); }},
+    Loop{.name = "range-for",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t) { return sumByRangeFor(list); },
+         .onVector = [](Vector& values, std::int32_t) { return sumByRangeFor(values); }},
+    Loop{.name = "accumulate",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t) { return sumByAccumulate(list); },
+         .onVector = [](Vector& values, std::int32_t) { return sumByAccumulate(values); }},
+};
+
+// The sum the loop named by kind returns, or nothing where there is no such
+// workload (or a filled one of no values, whose loops would read nothing).
 std::optional<std::int64_t> loopWorkload(std::string_view kind, std::int32_t n) {
     const bool onList = kind.starts_with("loop-list-");
-    kind.remove_prefix(onList ? std::string_view("loop-list-").size()
-                              : std::string_view("loop-vector-").size());
-    IntList list(n);
-    std::vector<std::int32_t> values;
-    values.reserve(static_cast<std::size_t>(n));
-    if (kind == "add-back") {
-        return onList ? appendSummingBack(list, n) : appendSummingBack(values, n);
-    }
-    if (kind == "fill" || kind == "fill-push-back") {
-        if (!onList) {
-            append(values, n);
-        } else if (kind == "fill") {
-            append(list, n);
-        } else {
-            appendByPushBack(list, n);
-        }
-        return onList ? list.getCount() : static_cast<std::int64_t>(values.size());
-    }
-    if (n == 0) {
+    if (!onList && !kind.starts_with("loop-vector-")) {
         return std::nullopt;
     }
-    append(list, n);
-    append(values, n);
-    if (kind == "write" || (onList && kind == "write-get-element")) {
-        if (!onList) {
-            tripleFirst(values, n);
-        } else if (kind == "write") {
-            tripleFirst(list, n);
-        } else {
-            tripleFirstByGetElement(list, n);
+    kind.remove_prefix(onList ? std::string_view("loop-list-").size()
+                              : std::string_view("loop-vector-").size());
+    for (const Loop& loop : loops) {
+        if (loop.name != kind || (!onList && loop.onVector == nullptr) || (loop.filled && n == 0)) {
+            continue;
         }
-        return onList ? list.back() : values.back();
-    }
-    if (kind == "read") {
-        return onList ? sumFirst(list, n) : sumFirst(values, n);
-    }
-    if (onList && kind == "read-get-element") {
-        return sumFirstByGetElement(list, n);
-    }
-    if (kind == "sum-to-count") {
-        return onList ? sumByIndex(list) : sumByIndex(values);
-    }
-    if (kind == "range-for") {
-        return onList ? sumByRangeFor(list) : sumByRangeFor(values);
-    }
-    if (kind == "accumulate") {
-        return onList ? sumByAccumulate(list) : sumByAccumulate(values);
+        IntList list(n);
+        Vector values;
+        values.reserve(static_cast<std::size_t>(n));
+        if (loop.filled) {
+            append(list, n);
+            append(values, n);
+        }
+        return onList ? loop.onList(list, n) : loop.onVector(values, n);
     }
     return std::nullopt;
 }
@@ -129,7 +177,9 @@ int main(int argc, char** argv) {
     const auto n = static_cast<std::int32_t>(size);
 
     std::int64_t sum = 0;
-    if (kind == "list") {
+    if (const std::optional<std::int64_t> loopSum = loopWorkload(kind, n)) {
+        sum = *loopSum;
+    } else if (kind == "list") {
         sum = fillAndSumList(n);
     } else if (kind == "list-range-for") {
         sum = fillAndSumListRangeFor(n);
@@ -148,14 +198,6 @@ int main(int argc, char** argv) {
         std::vector<std::int32_t> values(static_cast<std::size_t>(n));
         std::iota(values.begin(), values.end(), 0);
         sum = compareWorkload(kind, values);
-    } else if (kind.starts_with("loop-list-") || kind.starts_with("loop-vector-")) {
-        const std::optional<std::int64_t> loopSum = loopWorkload(kind, n);
-        if (!loopSum) {
-            std::cerr << "int_list_workload: no loop workload '" << kind << "' of " << n
-                      << " values\n";
-            return 2;
-        }
-        sum = *loopSum;
     } else if (kind == "raw-checked") {
         sum = fillAndSumRawChecked(n);
     } else if (kind == "vector") {

@@ -165,9 +165,10 @@ public:
     template <class Range = std::initializer_list<std::int32_t>>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
         const std::int32_t position = getCount();
-        using Size = std::make_unsigned_t<
-            std::common_type_t<std::remove_cvref_t<decltype(std::size(values))>, std::intmax_t>>;
-        const auto added = static_cast<Size>(std::size(values));
+        using Wide =
+            std::common_type_t<std::remove_cvref_t<decltype(std::size(values))>, std::intmax_t>;
+        const auto added =
+            static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(std::size(values)));
         check(std::cmp_less_equal(added, getCapacity() - position), rangePastCapacity);
         std::copy(std::begin(values), std::end(values), std::next(elements, position));
         count = Count{position + static_cast<std::int32_t>(added)};

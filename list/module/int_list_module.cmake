@@ -3,25 +3,26 @@
 # int_list_add_module(<module source>): defines int_list::module, the list as
 # the C++ module int_list (`import int_list;`), compiled from <module source>
 # in the calling build, in that build's mode, where the build can compile
-# modules: CMake 3.28 or later, a Ninja generator, and clang 17, g++ 14 or
-# MSVC 19.34 or later. Elsewhere it defines nothing and says nothing. Used by
-# this tree's list/ and by the installed CMake package, so that the module
-# is never compiled ahead, in another build's mode. Needs int_list::int_list.
+# modules: INT_LIST_MODULE_NEEDS below says with what. Elsewhere it defines
+# nothing and says nothing. Used by this tree's list/ and by the installed
+# CMake package, so that the module is never compiled ahead, in another
+# build's mode. Needs int_list::int_list.
+
+# What compiles the module, in one place: CMake's first release that can,
+# and each compiler's, by CMake's compiler id; and the same in words, as the
+# README and an error give it.
+set(INT_LIST_MODULE_CMAKE 3.28)
+set(INT_LIST_MODULE_Clang 17)
+set(INT_LIST_MODULE_GNU 14)
+set(INT_LIST_MODULE_MSVC 19.34)
+set(INT_LIST_MODULE_NEEDS "CMake ${INT_LIST_MODULE_CMAKE} or later, Ninja, and clang \
+${INT_LIST_MODULE_Clang}, g++ ${INT_LIST_MODULE_GNU} or MSVC ${INT_LIST_MODULE_MSVC} or later")
+
 function(int_list_add_module source)
-  if(TARGET int_list::module OR CMAKE_VERSION VERSION_LESS 3.28
-      OR NOT CMAKE_GENERATOR MATCHES "^Ninja" OR NOT CMAKE_CXX_COMPILER_LOADED)
-    return()
-  endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(minimum 17)
-  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(minimum 14)
-  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "MSVC")
-    set(minimum 19.34)
-  else()
-    return()
-  endif()
-  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS minimum)
+  if(TARGET int_list::module OR CMAKE_VERSION VERSION_LESS INT_LIST_MODULE_CMAKE
+      OR NOT CMAKE_GENERATOR MATCHES "^Ninja" OR NOT CMAKE_CXX_COMPILER_LOADED
+      OR NOT DEFINED INT_LIST_MODULE_${CMAKE_CXX_COMPILER_ID}
+      OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS INT_LIST_MODULE_${CMAKE_CXX_COMPILER_ID})
     return()
   endif()
   get_filename_component(directory ${source} DIRECTORY)

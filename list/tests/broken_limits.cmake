@@ -24,3 +24,15 @@ function(int_list_read_broken_limits file variable)
   endif()
   set(${variable} "${limits}" PARENT_SCOPE)
 endfunction()
+
+# int_list_broken_limit_line(<limits> <name> <variable>): the line the list
+# stops with at the limit <name> of <limits>, as the function above read them.
+function(int_list_broken_limit_line limits name variable)
+  list(FIND ${limits} ${name} row)
+  if(row LESS 0)
+    message(FATAL_ERROR "the table of broken limits has no ${name}")
+  endif()
+  math(EXPR row "${row} + 1")
+  list(GET ${limits} ${row} line)
+  set(${variable} "${line}" PARENT_SCOPE)
+endfunction()

@@ -7,7 +7,8 @@
 # WAY, MODE, EXPECT, SOURCE_DIR (this tree), WORK_DIR, CXX and CXXFLAGS
 # (the build's compiler and flags), GENERATOR and MAKE_PROGRAM, LINE (the
 # list's line for the front of an empty list), and as the way needs them
-# PREFIX (the list installed there), GIT_REPOSITORY and GIT_TAG, MESON,
+# PREFIX (the list installed there) and PC_DIR (its int_list.pc's folder),
+# GIT_REPOSITORY and GIT_TAG, MESON,
 # PKG_CONFIG, and TRANSCRIPT (the program's expected transcript).
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/scripts/script_helpers.cmake)
@@ -43,11 +44,9 @@ macro(attempt)
   endif()
 endmacro()
 
-set(cxx_flags ${CXXFLAGS})
-separate_arguments(cxx_flags)
 if(WAY STREQUAL "pkg_config")
   # pkg-config can't ask for a mode: the consumer's own flags do.
-  set(ENV{PKG_CONFIG_PATH} ${PREFIX}/share/pkgconfig)
+  set(ENV{PKG_CONFIG_PATH} ${PC_DIR})
   run(${PKG_CONFIG} --cflags int_list)
   separate_arguments(flags UNIX_COMMAND "${output}")
   if(build_type STREQUAL "Debug")
@@ -63,6 +62,7 @@ if(WAY STREQUAL "pkg_config")
     list(APPEND flags -DINT_LIST_BROKEN_LIMIT_HANDLER=1)
     list(APPEND sources ${consumer}/handler.cpp)
   endif()
+  separate_arguments(cxx_flags UNIX_COMMAND "${CXXFLAGS}")
   file(MAKE_DIRECTORY ${build})
   attempt(${CXX} ${cxx_flags} -std=c++20 ${flags} ${sources} -o ${report})
 elseif(WAY MATCHES "^meson")
@@ -74,7 +74,7 @@ elseif(WAY MATCHES "^meson")
   file(MAKE_DIRECTORY ${project}/subprojects)
   file(CREATE_LINK ${SOURCE_DIR} ${project}/subprojects/int_list SYMBOLIC)
   if(WAY STREQUAL "meson_beside_an_installed_pc")
-    set(ENV{PKG_CONFIG_PATH} ${PREFIX}/share/pkgconfig)
+    set(ENV{PKG_CONFIG_PATH} ${PC_DIR})
   endif()
   set(ENV{CXX} "${CXX}")
   set(ENV{CXXFLAGS} "${CXXFLAGS}")

@@ -66,6 +66,11 @@ function(measure name label program)
     message(FATAL_ERROR "callgrind failed on ${command}:\n${log}")
   endif()
   set(count ${CMAKE_MATCH_1})
+  # A counted function's name that matches nothing counts 0, which would
+  # pass any limit: that is a fault of the table, not a fast loop.
+  if(run_UNPARSED_ARGUMENTS AND count EQUAL 0)
+    message(FATAL_ERROR "callgrind counted nothing in ${counted}* of ${command}")
+  endif()
   set(${name} ${count} PARENT_SCOPE)
   set(shown 1.00)
   if(run_PER)

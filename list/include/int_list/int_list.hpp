@@ -154,13 +154,13 @@ public:
     }
 
     // Requires: room for every value, 0 <= std::size(values) <= capacity -
-    // count, checked once before anything is written (for any size the range
+    // count, checked once before anything is written, for any size the range
     // reports: seen as an unsigned number at least as wide as intmax_t, a
-    // negative one is past any capacity, and one compare refuses both). Appends the values in
-    // order, copying as std::copy does. Linear in their number. The range is read where it is,
-    // never moved from, so it is taken by reference however it comes. (No
-    // comment stands in the body: merging a template's instantiations,
-    // llvm-cov can count such a line as never run.)
+    // negative size is past any capacity, so one compare refuses both.
+    // Appends the values in order, copying as std::copy does. Linear in their
+    // number. The range is read where it is, never moved from, so it is taken
+    // by reference however it comes. (No comment stands in the body: merging
+    // a template's instantiations, llvm-cov can count such a line as never run.)
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range = std::initializer_list<std::int32_t>>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {

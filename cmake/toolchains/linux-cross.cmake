@@ -4,25 +4,19 @@
 # the architecture that INT_LIST_CROSS_ARCHITECTURE names by its Debian name,
 # as each cross preset (cmake/presets/cross.json) does by its own. Programs
 # built here run under qemu-user when it is installed, so the tests run on
-# this host: the arm64 presets (or i386, armhf, ...).
-# Each architecture: its GNU triple, which names the compiler and the
-# target's tree in /usr/<triple>; CMAKE_SYSTEM_PROCESSOR; the qemu-user program.
-set(cross_architectures
-  arm64    aarch64-linux-gnu       aarch64 qemu-aarch64
-  armhf    arm-linux-gnueabihf     armv7l  qemu-arm
-  i386     i686-linux-gnu          i686    qemu-i386
-  mips64el mips64el-linux-gnuabi64 mips64  qemu-mips64el
-  ppc64el  powerpc64le-linux-gnu   ppc64le qemu-ppc64le
-  riscv64  riscv64-linux-gnu       riscv64 qemu-riscv64
-  s390x    s390x-linux-gnu         s390x   qemu-s390x)
-list(FIND cross_architectures "${INT_LIST_CROSS_ARCHITECTURE}" cross_row)
-math(EXPR cross_column "${cross_row} % 4")
-if(cross_row EQUAL -1 OR NOT cross_column EQUAL 0)
-  message(FATAL_ERROR "linux-cross.cmake needs INT_LIST_CROSS_ARCHITECTURE, one of its table's")
+# this host.
+# Each architecture's row of cmake/platforms.txt gives its GNU triple, which
+# names the compiler and the target's tree in /usr/<triple>, its
+# CMAKE_SYSTEM_PROCESSOR and its qemu-user program.
+include(${CMAKE_CURRENT_LIST_DIR}/../platforms.cmake)
+int_list_platforms(cross)
+set(cross_row cross_${INT_LIST_CROSS_ARCHITECTURE})
+if(NOT INT_LIST_CROSS_ARCHITECTURE IN_LIST cross_names OR NOT ${cross_row}_toolchain MATCHES "^linux-cross;")
+  message(FATAL_ERROR "linux-cross.cmake needs INT_LIST_CROSS_ARCHITECTURE, the preset of a linux-cross row of cmake/platforms.txt")
 endif()
-math(EXPR cross_row "${cross_row} + 1")
-list(SUBLIST cross_architectures ${cross_row} 3 cross_target)
-list(POP_FRONT cross_target cross_triple cross_processor cross_qemu)
+list(GET ${cross_row}_toolchain 1 cross_triple)
+list(GET ${cross_row}_toolchain 2 cross_processor)
+list(GET ${cross_row}_emulator 0 cross_qemu)
 # try_compile projects read this file again, with this setting too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES INT_LIST_CROSS_ARCHITECTURE)
 

@@ -10,7 +10,8 @@
 # "workflow", and the script .ci/gates/<name>.sh for "script"; its
 # configure preset must use the toolchain file the row names ("host": none),
 # and CONTRIBUTING.md must name it in backticks. Each preset built on
-# "cross" must have a row: a platform that CI does not run is not one.
+# "cross" must have a row: a platform that CI does not run is not one. The
+# packages the README's quick start names must be the source row's.
 cmake_minimum_required(VERSION 3.25)
 
 include(${SOURCE_DIR}/cmake/platforms.cmake)
@@ -136,6 +137,19 @@ foreach(name IN LISTS platform_names)
     list(APPEND faults "${name}: CONTRIBUTING.md does not name it (`${name}`)")
   endif()
 endforeach()
+# The README's quick start names the test command's packages for a new
+# user: each must be one of the source row's.
+file(READ ${SOURCE_DIR}/README.md readme)
+if(NOT readme MATCHES "\nOn Debian 12, install ([^;]*);")
+  list(APPEND faults "README.md: no \"On Debian 12, install ...;\" in its quick start")
+endif()
+string(REGEX MATCHALL "`[^`]+`" named "${CMAKE_MATCH_1}")
+foreach(package IN LISTS named)
+  string(REPLACE "`" "" package ${package})
+  if(NOT package IN_LIST platform_source_packages)
+    list(APPEND faults "README.md: its quick start names ${package}, which the source row does not")
+  endif()
+endforeach()
 foreach(name IN LISTS configurePresets)
   resolve(${name})
   if(on_cross AND NOT hidden_of_${name} AND NOT name IN_LIST platform_names)
@@ -145,7 +159,7 @@ endforeach()
 
 if(faults)
   list(JOIN faults "\n  " faults)
-  message(FATAL_ERROR "The presets and CONTRIBUTING.md disagree with ${table}:\n  ${faults}")
+  message(FATAL_ERROR "The presets, CONTRIBUTING.md and README.md disagree with ${table}:\n  ${faults}")
 endif()
 list(LENGTH platform_names rows)
-message(STATUS "${rows} rows, each in the presets as it runs and in CONTRIBUTING.md")
+message(STATUS "${rows} rows, each in the presets as it runs and in CONTRIBUTING.md; the README's packages the source row's")

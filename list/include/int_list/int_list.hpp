@@ -32,7 +32,7 @@
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 #define INT_LIST_VERSION_MAJOR 1
 #define INT_LIST_VERSION_MINOR 5
-#define INT_LIST_VERSION_PATCH 1
+#define INT_LIST_VERSION_PATCH 2
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 
 namespace int_list {

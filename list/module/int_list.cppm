@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // The list as a C++ module: `import int_list;` gives what the header gives,
-// int_list::IntList (also ::IntList), int_list::SizedInt32Range and the
-// declaration of int_list::onBrokenLimit, and
-// int_list::checked for the mode, since no macro crosses an import. The unit
+// int_list::IntList (also ::IntList), int_list::SizedInt32Range,
+// int_list::Int32ForwardIterator, the declaration of int_list::onBrokenLimit,
+// and int_list::checked for the mode, since no macro crosses an import. The unit
 // is compiled in the build that imports it, so it takes that build's mode.
 module;
 
@@ -12,6 +12,7 @@ module;
 export module int_list;
 
 export namespace int_list {
+using int_list::Int32ForwardIterator;
 using int_list::IntList;
 using int_list::onBrokenLimit;
 using int_list::SizedInt32Range;

@@ -25,6 +25,9 @@
 #include <initializer_list>
 #include <iterator>
 #include <new>
+#ifdef __cpp_exceptions
+#include <stdexcept>  // at's std::out_of_range
+#endif
 #include <type_traits>
 #include <utility>
 
@@ -54,6 +57,12 @@ concept SizedInt32Range = requires(Range& range) {
     { std::end(range) } -> std::same_as<decltype(std::begin(range))>;
     requires std::same_as<std::iter_value_t<decltype(std::begin(range))>, std::int32_t>;
 };
+
+// What the members that take an iterator pair take: forward iterators over
+// std::int32_t, so that the values can be counted before any is written.
+template <class Iterator>
+concept Int32ForwardIterator =
+    std::forward_iterator<Iterator> && std::same_as<std::iter_value_t<Iterator>, std::int32_t>;
 
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any
@@ -92,6 +101,21 @@ public:
     // "IntList: negative capacity" or "IntList: no storage for the capacity".
     INT_LIST_ALLOCATION_TAG constexpr explicit IntList(std::int32_t initialCapacity)
         : IntList(allocate(initialCapacity), initialCapacity) {}
+
+    // An empty list of capacity 0 with no block, as a moved-from list is: what
+    // arrays and maps of lists are made of. (No initializer-list constructor:
+    // IntList{5} keeps meaning capacity 5.)
+    constexpr IntList() noexcept : IntList(nullptr, 0) {}
+
+    // A list whose capacity is the number of values in [first, last), all of
+    // them appended, in order. More values than INT32_MAX are storage that
+    // can't be had, refused as a negative capacity is. Linear.
+    template <Int32ForwardIterator Iterator>
+    INT_LIST_ALLOCATION_TAG constexpr IntList(Iterator first, Iterator last)
+        : IntList(capacityFor(std::distance(first, last))) {
+        std::copy(first, last, elements);
+        count = Count{getCapacity()};
+    }
 
     // Copying is forbidden, by construction and by assignment: the block has
     // exactly one owner.
@@ -135,6 +159,15 @@ public:
     // std::back_inserter.
     INT_LIST_CHECKS_TAG constexpr void push_back(std::int32_t value) { add(value); }
 
+    // Requires: count < capacity. Appends value (0 where none is given) as
+    // add does, and returns the new element: for generic code such as
+    // std::stack::emplace.
+    INT_LIST_CHECKS_TAG constexpr std::int32_t& emplace_back(std::int32_t value = 0) {
+        const std::int32_t position = getCount();
+        add(value);
+        return elementAt(elements, position);
+    }
+
     // Appends value where there is room and returns the new element's
     // address; on a full list returns nullptr and changes nothing. Never
     // stops the program, in any mode. Constant time.
@@ -165,15 +198,133 @@ public:
     template <class Range = std::initializer_list<std::int32_t>>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
         const std::int32_t position = getCount();
-        using Wide =
-            std::common_type_t<std::remove_cvref_t<decltype(std::size(values))>, std::intmax_t>;
-        const auto added =
-            static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(std::size(values)));
+        const auto added = sizeOf(values);
         check(std::cmp_less_equal(added, getCapacity() - position), rangePastCapacity);
         std::copy(std::begin(values), std::end(values), std::next(elements, position));
         count = Count{position + static_cast<std::int32_t>(added)};
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
+
+    // Requires: room for every value, as addRange. The same as addRange, by
+    // the standard containers' name for generic code.
+    template <class Range>
+    requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void append_range(
+        Range&& values) {
+        addRange(std::forward<Range>(values));
+    }
+
+    // Requires: 0 <= newCount <= capacity. Values from newCount on are
+    // dropped; new ones, up to newCount, are `value` (0 where none is given).
+    // Linear in the values written.
+    INT_LIST_CHECKS_TAG constexpr void resize(std::int32_t newCount, std::int32_t value = 0) {
+        check(0 <= newCount && newCount <= getCapacity(), resizePastCapacity);
+        if (newCount > getCount()) {
+            std::fill(end(), std::next(begin(), newCount), value);
+        }
+        count = Count{newCount};
+    }
+
+    // Requires: std::size(values) <= capacity, judged as addRange judges it;
+    // values is not this list. The list becomes the values.
+    // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
+    template <class Range>
+    requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void assign_range(
+        Range&& values) {
+        const auto assigned = sizeOf(values);
+        check(std::cmp_less_equal(assigned, getCapacity()), assignPastCapacity);
+        std::copy(std::begin(values), std::end(values), begin());
+        count = Count{static_cast<std::int32_t>(assigned)};
+    }
+    // NOLINTEND(cppcoreguidelines-missing-std-forward)
+
+    // Requires: 0 <= newCount <= capacity. The list becomes newCount copies
+    // of value. Linear.
+    INT_LIST_CHECKS_TAG constexpr void assign(std::int32_t newCount, std::int32_t value) {
+        check(0 <= newCount && newCount <= getCapacity(), assignPastCapacity);
+        std::fill(begin(), std::next(begin(), newCount), value);
+        count = Count{newCount};
+    }
+
+    // Requires: values.size() <= capacity. The list becomes the values.
+    // (Written out, as the braced insert is: clang can't evaluate as a
+    // constant a call from here to a member template defined later.)
+    INT_LIST_CHECKS_TAG constexpr void assign(std::initializer_list<std::int32_t> values) {
+        check(std::cmp_less_equal(values.size(), getCapacity()), assignPastCapacity);
+        std::copy(values.begin(), values.end(), begin());
+        count = Count{static_cast<std::int32_t>(values.size())};
+    }
+
+    // Requires: begin() <= position <= end(), room for every value, judged
+    // as addRange judges it, and values not this list. Inserts the values
+    // before position, in order, moving the values from there on up with
+    // one memmove; returns the first inserted, or position where there is
+    // none. Iterators before position stay valid; those after name other
+    // values.
+    // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
+    template <class Range>
+    requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr iterator insert_range(
+        const_iterator position, Range&& values) {
+        const auto inserted = sizeOf(values);
+        const iterator gap = openGap(position, std::cmp_less_equal(inserted, room()),
+                                     static_cast<std::int32_t>(inserted));
+        std::copy(std::begin(values), std::end(values), gap);
+        return gap;
+    }
+    // NOLINTEND(cppcoreguidelines-missing-std-forward)
+
+    // Requires: begin() <= position <= end(), room for every value, and
+    // [first, last) not in this list. As insert_range.
+    template <Int32ForwardIterator Iterator>
+    INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, Iterator first,
+                                                  Iterator last) {
+        const auto inserted = std::distance(first, last);
+        const iterator gap = openGap(position, std::cmp_less_equal(inserted, room()),
+                                     static_cast<std::int32_t>(inserted));
+        std::copy(first, last, gap);
+        return gap;
+    }
+
+    // Requires: begin() <= position <= end(), and room for every value. As
+    // insert_range.
+    INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position,
+                                                  std::initializer_list<std::int32_t> values) {
+        const auto inserted = static_cast<std::int32_t>(values.size());
+        const iterator gap =
+            openGap(position, std::cmp_less_equal(values.size(), room()), inserted);
+        std::copy(values.begin(), values.end(), gap);
+        return gap;
+    }
+
+    // Requires: begin() <= position <= end(), and 0 <= number <= capacity -
+    // count. Inserts number copies of value before position, as insert_range.
+    INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, std::int32_t number,
+                                                  std::int32_t value) {
+        const iterator gap = openGap(position, 0 <= number && number <= room(), number);
+        std::fill(gap, std::next(gap, number), value);
+        return gap;
+    }
+
+    // Requires: begin() <= position <= end(), and count < capacity. Inserts
+    // value before position, as insert_range, and returns the new element.
+    INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, std::int32_t value) {
+        return insert(position, 1, value);
+    }
+
+    // Requires: begin() <= position < end(). Removes the value at position,
+    // moving the rest one place down (one memmove); returns the iterator
+    // after it, at the same place.
+    INT_LIST_CHECKS_TAG constexpr iterator erase(const_iterator position) {
+        check(cbegin() <= position && position < cend(), eraseOutsideList);
+        return closeGap(position, std::next(position));
+    }
+
+    // Requires: begin() <= first <= last <= end(). Removes [first, last),
+    // moving the rest down (one memmove); returns the iterator after the
+    // values removed, at first's place.
+    INT_LIST_CHECKS_TAG constexpr iterator erase(const_iterator first, const_iterator last) {
+        check(cbegin() <= first && first <= last && last <= cend(), eraseOutsideList);
+        return closeGap(first, last);
+    }
 
     // Requires: count > 0. The same as removeLast, for generic code such as
     // std::stack.
@@ -199,7 +350,7 @@ public:
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position) {
         std::int32_t* const block = elements;  // before the check, as in checkedAt
         check(inStorage(position), outsideStorage);
-        return at(block, position);
+        return elementAt(block, position);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
@@ -207,7 +358,7 @@ public:
         std::int32_t position) const {
         const std::int32_t* const block = elements;  // before the check, as in checkedAt
         check(inStorage(position), outsideStorage);
-        return at(block, position);
+        return elementAt(block, position);
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
@@ -219,6 +370,21 @@ public:
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& operator[](
         std::int32_t position) const {
         return getElement(position);
+    }
+
+    // The value at position, checked in every mode, as the standard
+    // containers' at is: where position < 0 or >= count, this throws
+    // std::out_of_range, or with exceptions off stops as a broken limit does,
+    // with "IntList: at outside the list".
+    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(std::int32_t position) {
+        checkAt(position);
+        return elementAt(elements, position);
+    }
+    // As at above, on a const list.
+    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(
+        std::int32_t position) const {
+        checkAt(position);
+        return elementAt(elements, position);
     }
 
     // Requires: count > 0. The first value.
@@ -311,6 +477,20 @@ public:
     // As left.swap(right), for generic code that calls swap unqualified.
     friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
 
+    // Removes every value equal to value, in one pass, keeping the order of
+    // the rest; returns how many were removed. For the C++20 free functions'
+    // callers, found by argument-dependent lookup. Linear.
+    friend constexpr std::int32_t erase(IntList& list, std::int32_t value) noexcept {
+        return list.dropFrom(std::remove(list.begin(), list.end(), value));
+    }
+
+    // Removes every value for which predicate returns true, in one pass,
+    // keeping the order of the rest; returns how many were removed. Linear.
+    template <class Predicate>
+    friend constexpr std::int32_t erase_if(IntList& list, Predicate predicate) {
+        return list.dropFrom(std::remove_if(list.begin(), list.end(), std::move(predicate)));
+    }
+
     // Equal when both hold the same values in the same order, as the
     // standard containers compare; the capacities play no part. Linear, at
     // the cost of one memcmp of the values.
@@ -328,9 +508,18 @@ public:
         const std::int32_t common = std::min(left.getCount(), right.getCount());
         const std::int32_t position = firstDifference(left.elements, right.elements, common);
         if (position < common) {
-            return at(left.elements, position) <=> at(right.elements, position);
+            return elementAt(left.elements, position) <=> elementAt(right.elements, position);
         }
         return left.getCount() <=> right.getCount();
+    }
+
+    // abseil's hash hook, found by argument-dependent lookup without the list
+    // including abseil: the values, then their number, as abseil hashes a
+    // std::vector, so that equal lists hash equal whatever their capacities.
+    template <class HashState>
+    friend HashState AbslHashValue(HashState state, const IntList& list) {
+        return HashState::combine(
+            HashState::combine_contiguous(std::move(state), list.data(), list.size()), list.size());
     }
 
 private:
@@ -354,6 +543,17 @@ private:
         INT_LIST_LINE("IntList: position outside the storage");
     static constexpr const char* negativeCapacity = INT_LIST_LINE("IntList: negative capacity");
     static constexpr const char* noStorage = INT_LIST_LINE("IntList: no storage for the capacity");
+    static constexpr const char* insertOutsideList =
+        INT_LIST_LINE("IntList: insert outside the list");
+    static constexpr const char* insertPastCapacity =
+        INT_LIST_LINE("IntList: insert past the capacity");
+    static constexpr const char* eraseOutsideList =
+        INT_LIST_LINE("IntList: erase outside the list");
+    static constexpr const char* resizePastCapacity =
+        INT_LIST_LINE("IntList: resize past the capacity");
+    static constexpr const char* assignPastCapacity =
+        INT_LIST_LINE("IntList: assign past the capacity");
+    static constexpr const char* atOutsideList = INT_LIST_LINE("IntList: at outside the list");
 #undef INT_LIST_LINE
     // NOLINTEND(cppcoreguidelines-macro-usage)
 
@@ -399,6 +599,84 @@ private:
         }
         return block;
 #endif
+    }
+
+    // The capacity for `number` values: more than INT32_MAX can't be had,
+    // refused as allocate refuses a negative capacity.
+    INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t capacityFor(
+        std::intmax_t number) {
+        if (std::cmp_greater(number, INT32_MAX)) {
+#ifdef __cpp_exceptions
+            throw std::bad_array_new_length();
+#else
+            stop(noStorage);
+#endif
+        }
+        return static_cast<std::int32_t>(number);
+    }
+
+    // The number of values a sized range reports, as an unsigned number at
+    // least as wide as intmax_t: a negative size is then past any capacity,
+    // so one compare refuses both.
+    template <class Range>
+    [[nodiscard]] static constexpr auto sizeOf(Range& values) noexcept {
+        using Wide =
+            std::common_type_t<std::remove_cvref_t<decltype(std::size(values))>, std::intmax_t>;
+        return static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(std::size(values)));
+    }
+
+    // Checks an insert's limits (the position, then `room`: whether the
+    // values fit), then moves the values from position on `number` places
+    // up, with one memmove, and counts the inserted values; returns the gap,
+    // for the caller to fill. Nothing is moved where nothing is inserted or
+    // nothing follows, so a moved-from list's null block is never passed on.
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr iterator openGap(const_iterator position, bool room,
+                                                                 std::int32_t number) {
+        check(cbegin() <= position && position <= cend(), insertOutsideList);
+        check(room, insertPastCapacity);
+        const iterator gap = std::next(begin(), position - cbegin());
+        if (number > 0 && gap != end()) {
+            std::copy_backward(gap, end(), std::next(end(), number));
+        }
+        count = Count{getCount() + number};
+        return gap;
+    }
+
+    // How many more values fit.
+    [[nodiscard]] constexpr std::int32_t room() const noexcept {
+        return getCapacity() - getCount();
+    }
+
+    // Removes [first, last), checked by the caller: the values after it move
+    // down with one memmove, none where nothing is removed or nothing follows.
+    // Returns first's place.
+    constexpr iterator closeGap(const_iterator first, const_iterator last) noexcept {
+        const iterator to = std::next(begin(), first - cbegin());
+        const iterator from = std::next(begin(), last - cbegin());
+        if (to != from && from != end()) {
+            std::copy(from, end(), to);
+        }
+        count = Count{getCount() - static_cast<std::int32_t>(from - to)};
+        return to;
+    }
+
+    // Drops the values from newEnd on, as erase and erase_if leave them;
+    // returns how many.
+    constexpr std::int32_t dropFrom(const_iterator newEnd) noexcept {
+        const auto dropped = static_cast<std::int32_t>(cend() - newEnd);
+        count = Count{getCount() - dropped};
+        return dropped;
+    }
+
+    // at's check, made in every mode.
+    INT_LIST_ALLOCATION_TAG constexpr void checkAt(std::int32_t position) const {
+        if (position < 0 || position >= getCount()) [[unlikely]] {
+#ifdef __cpp_exceptions
+            throw std::out_of_range("IntList: at outside the list");
+#else
+            stop(atOutsideList);
+#endif
+        }
     }
 
     // The one place each limit is checked; with the checks off it is gone.
@@ -450,17 +728,17 @@ private:
                                                                         const char* brokenLine) {
         std::int32_t* const block = elements;
         check(holds, brokenLine);
-        return at(block, position);
+        return elementAt(block, position);
     }
 
     // The element at a position the caller has checked.
-    [[nodiscard]] static constexpr std::int32_t& at(std::int32_t* block,
-                                                    std::int32_t position) noexcept {
+    [[nodiscard]] static constexpr std::int32_t& elementAt(std::int32_t* block,
+                                                           std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
         return block[position];
     }
-    [[nodiscard]] static constexpr const std::int32_t& at(const std::int32_t* block,
-                                                          std::int32_t position) noexcept {
+    [[nodiscard]] static constexpr const std::int32_t& elementAt(const std::int32_t* block,
+                                                                 std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
         return block[position];
     }
@@ -488,7 +766,7 @@ private:
         while (position < length) {
             const std::int32_t compared = std::min(chunk, length - position);
             if (!sameValues(std::next(left, position), std::next(right, position), compared)) {
-                while (at(left, position) == at(right, position)) {
+                while (elementAt(left, position) == elementAt(right, position)) {
                     ++position;
                 }
                 return position;

@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The int_list authors
+// SPDX-License-Identifier: MIT
+// The list as a sequence container: construction from values, emplace_back,
+// insert, erase, erase and erase_if, resize, assign and the C++23 range
+// members, each beside std::vector doing the same; and the hash hooks.
+// Calls inside the limits only: the broken limits are in broken_limits.txt.
+#include <int_list/hash.hpp>
+#include <int_list/int_list.hpp>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <list>
+#include <map>
+#include <span>
+#include <stack>
+#include <string>
+#include <type_traits>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+// A default list is what a moved-from list is, and costs nothing to make.
+static_assert(std::is_nothrow_default_constructible_v<IntList>);
+// No initializer-list constructor: braces keep meaning a capacity.
+static_assert(!std::is_constructible_v<IntList, std::initializer_list<std::int32_t>>);
+static_assert(IntList{5}.getCapacity() == 5 && IntList{5}.empty());
+// The iterator pair takes forward iterators of std::int32_t, nothing else:
+// two integers are a capacity and nothing, not a range.
+static_assert(std::is_constructible_v<IntList, const std::int32_t*, const std::int32_t*>);
+static_assert(std::is_constructible_v<IntList, std::list<std::int32_t>::iterator,
+                                      std::list<std::int32_t>::iterator>);
+static_assert(!std::is_constructible_v<IntList, std::int32_t, std::int32_t>);
+static_assert(!std::is_constructible_v<IntList, const std::int64_t*, const std::int64_t*>);
+static_assert(std::is_same_v<decltype(std::declval<IntList&>().emplace_back()), std::int32_t&>);
+static_assert(std::is_same_v<decltype(erase(std::declval<IntList&>(), 0)), std::int32_t>);
+static_assert(std::is_same_v<decltype(std::declval<const IntList&>().at(0)), const std::int32_t&>);
+
+namespace {
+
+using Values = std::vector<std::int32_t>;
+
+// The list's values, as a vector to compare.
+Values valuesOf(const IntList& list) {
+    return {list.begin(), list.end()};
+}
+
+// One call made on a list of capacity 8 and on a vector that start with the
+// same values: what it returns (an iterator as its offset from begin, a
+// count as itself, nothing as 0) and the values after it must agree.
+struct SequenceCase {
+    std::string name;
+    Values start;
+    std::function<std::ptrdiff_t(IntList&)> onList;
+    std::function<std::ptrdiff_t(Values&)> onVector;
+};
+
+// The same call, written once for both containers.
+template <class Call>
+SequenceCase sameCall(std::string name, Values start, Call call) {
+    return {std::move(name), std::move(start), call, call};
+}
+
+constexpr std::int32_t caseCapacity = 8;
+
+// Returns where an iterator lies, from begin.
+template <class Container, class Iterator>
+std::ptrdiff_t offset(Container& container, Iterator iterator) {
+    return iterator - container.begin();
+}
+
+TEST(IntListSequence, MatchesVector) {
+    const std::array<std::int32_t, 2> pair{8, 9};
+    const std::list<std::int32_t> linked{6, 7};
+    const std::vector<SequenceCase> cases{
+        sameCall("insert at the front", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin(), 9)); }),
+        sameCall("insert in the middle", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin() + 1, 9)); }),
+        sameCall("insert at the end", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.end(), 9)); }),
+        sameCall("insert into an empty list", {},
+                 [](auto& c) { return offset(c, c.insert(c.end(), 9)); }),
+        sameCall("insert a value of the list itself", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin(), c[2])); }),
+        sameCall("insert copies", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin() + 1, 3, 7)); }),
+        sameCall("insert no copies", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin() + 2, 0, 7)); }),
+        sameCall("insert braced values", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin() + 1, {4, 5})); }),
+        sameCall("insert no braced values", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin() + 1, std::initializer_list<std::int32_t>{})); }),
+        sameCall("insert pointers", {1, 2, 3},
+                 [&](auto& c) { return offset(c, c.insert(c.end(), pair.begin(), pair.end())); }),
+        sameCall("insert forward iterators", {1, 2, 3},
+                 [&](auto& c) {
+                     return offset(c, c.insert(c.begin(), linked.begin(), linked.end()));
+                 }),
+        sameCall("insert a list to fill", {1, 2, 3, 4, 5, 6},
+                 [&](auto& c) { return offset(c, c.insert(c.begin() + 3, pair.begin(), pair.end())); }),
+        sameCall("erase the first", {1, 2, 3}, [](auto& c) { return offset(c, c.erase(c.begin())); }),
+        sameCall("erase the last", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.erase(c.end() - 1)); }),
+        sameCall("erase a run", {1, 2, 3, 4, 5},
+                 [](auto& c) { return offset(c, c.erase(c.begin() + 1, c.begin() + 3)); }),
+        sameCall("erase the tail", {1, 2, 3, 4, 5},
+                 [](auto& c) { return offset(c, c.erase(c.begin() + 2, c.end())); }),
+        sameCall("erase all", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.erase(c.begin(), c.end())); }),
+        sameCall("erase nothing", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.erase(c.begin() + 1, c.begin() + 1)); }),
+        sameCall("erase nothing from an empty list", {},
+                 [](auto& c) { return offset(c, c.erase(c.begin(), c.end())); }),
+        sameCall("erase a value", {1, 2, 1, 3, 1},
+                 [](auto& c) { return static_cast<std::ptrdiff_t>(erase(c, 1)); }),
+        // The list takes the value by value; std::erase takes a reference,
+        // which the vector's erase overwrites as it goes.
+        SequenceCase{"erase a value of the list itself", {1, 2, 1, 3, 1},
+                     [](IntList& c) { return std::ptrdiff_t{erase(c, c[0])}; },
+                     [](Values& c) {
+                         const std::int32_t first = c[0];
+                         return static_cast<std::ptrdiff_t>(erase(c, first));
+                     }},
+        sameCall("erase an absent value", {1, 2, 3},
+                 [](auto& c) { return static_cast<std::ptrdiff_t>(erase(c, 9)); }),
+        sameCall("erase_if odd", {1, 2, 3, 4, 5, 6, 7},
+                 [](auto& c) {
+                     return static_cast<std::ptrdiff_t>(
+                         erase_if(c, [](std::int32_t value) { return value % 2 != 0; }));
+                 }),
+        sameCall("erase_if on an empty list", {},
+                 [](auto& c) {
+                     return static_cast<std::ptrdiff_t>(
+                         erase_if(c, [](std::int32_t /*value*/) { return true; }));
+                 }),
+        sameCall("resize shorter", {1, 2, 3, 4},
+                 [](auto& c) { return c.resize(2), std::ptrdiff_t{0}; }),
+        sameCall("resize longer", {1, 2},
+                 [](auto& c) { return c.resize(5), std::ptrdiff_t{0}; }),
+        sameCall("resize longer with a value", {1, 2},
+                 [](auto& c) { return c.resize(4, -3), std::ptrdiff_t{0}; }),
+        sameCall("resize to the capacity", {1},
+                 [](auto& c) { return c.resize(caseCapacity, 2), std::ptrdiff_t{0}; }),
+        sameCall("resize to 0", {1, 2},
+                 [](auto& c) { return c.resize(0), std::ptrdiff_t{0}; }),
+        sameCall("assign copies", {1, 2, 3},
+                 [](auto& c) { return c.assign(5, 4), std::ptrdiff_t{0}; }),
+        sameCall("assign no copies", {1, 2, 3},
+                 [](auto& c) { return c.assign(0, 4), std::ptrdiff_t{0}; }),
+        sameCall("assign braced values", {1, 2, 3},
+                 [](auto& c) { return c.assign({7, 8}), std::ptrdiff_t{0}; }),
+        sameCall("emplace_back a value", {1, 2},
+                 [](auto& c) { return c.emplace_back(5) == c.back() ? 0 : 1; }),
+        sameCall("emplace_back nothing", {1, 2},
+                 [](auto& c) { return &c.emplace_back() == &c.back() ? 0 : 1; }),
+        // The C++23 range members, beside the vector's iterator-pair forms:
+        // libstdc++ 12's vector has none of them.
+        SequenceCase{"insert_range", {1, 2, 3},
+                     [&](IntList& c) {
+                         return offset(c, c.insert_range(c.begin() + 1, std::span(pair)));
+                     },
+                     [&](Values& c) {
+                         return offset(c, c.insert(c.begin() + 1, pair.begin(), pair.end()));
+                     }},
+        SequenceCase{"insert_range of nothing", {1, 2, 3},
+                     [](IntList& c) {
+                         return offset(c, c.insert_range(c.end(), std::span<std::int32_t>()));
+                     },
+                     [](Values& c) { return offset(c, c.end()); }},
+        SequenceCase{"assign_range", {1, 2, 3},
+                     [&](IntList& c) { return c.assign_range(linked), std::ptrdiff_t{0}; },
+                     [&](Values& c) {
+                         return c.assign(linked.begin(), linked.end()), std::ptrdiff_t{0};
+                     }},
+        SequenceCase{"append_range", {1, 2, 3},
+                     [&](IntList& c) { return c.append_range(pair), std::ptrdiff_t{0}; },
+                     [&](Values& c) {
+                         return c.insert(c.end(), pair.begin(), pair.end()), std::ptrdiff_t{0};
+                     }},
+    };
+    for (const SequenceCase& sequenceCase : cases) {
+        IntList list(caseCapacity);
+        list.addRange(sequenceCase.start);
+        Values vector = sequenceCase.start;
+        const std::ptrdiff_t listResult = sequenceCase.onList(list);
+        const std::ptrdiff_t vectorResult = sequenceCase.onVector(vector);
+        EXPECT_EQ(listResult, vectorResult) << sequenceCase.name;
+        EXPECT_EQ(valuesOf(list), vector) << sequenceCase.name;
+        EXPECT_EQ(list.getCapacity(), caseCapacity) << sequenceCase.name;
+    }
+}
+
+// An insert moves the values after its position, and only those: an
+// iterator before it names the same value, one after it the value that
+// moved into its place.
+TEST(IntListSequence, InsertAndEraseKeepTheValuesBeforeThePosition) {
+    IntList list(6);
+    list.addRange({1, 2, 3, 4});
+    const std::int32_t* const second = std::next(list.data());
+    const std::int32_t* const third = std::next(list.data(), 2);
+    static_cast<void>(list.insert(std::next(list.begin(), 2), 9));
+    EXPECT_EQ(*second, 2);
+    EXPECT_EQ(*third, 9);
+    static_cast<void>(list.erase(std::next(list.begin(), 2)));
+    EXPECT_EQ(*second, 2);
+    EXPECT_EQ(*third, 3);
+    EXPECT_EQ(list.data(), std::prev(second)) << "the block never moves";
+}
+
+TEST(IntListSequence, ConstructionFromValuesTakesTheirNumberAsCapacity) {
+    const std::list<std::int32_t> linked{4, 5, 6};
+    const IntList fromLinked(linked.begin(), linked.end());
+    EXPECT_EQ(valuesOf(fromLinked), (Values{4, 5, 6}));
+    EXPECT_EQ(fromLinked.getCapacity(), 3);
+
+    const std::vector<std::int32_t> none;
+    const IntList fromNothing(none.begin(), none.end());
+    EXPECT_TRUE(fromNothing.empty());
+    EXPECT_EQ(fromNothing.getCapacity(), 0);
+}
+
+// A default list is a moved-from list: empty, capacity 0, no block, and
+// every member that needs no room works on it.
+TEST(IntListSequence, DefaultListIsEmptyWithNoBlock) {
+    IntList list;
+    EXPECT_EQ(list.getCapacity(), 0);
+    EXPECT_EQ(list.data(), nullptr);
+    EXPECT_EQ(list.insert(list.end(), 0, 1), list.begin());
+    EXPECT_EQ(list.insert_range(list.begin(), std::span<const std::int32_t>()), list.begin());
+    EXPECT_EQ(list.erase(list.begin(), list.end()), list.end());
+    EXPECT_EQ(erase(list, 1), 0);
+    list.resize(0);
+    list.assign({});
+    EXPECT_EQ(list, IntList(0));
+
+    // What arrays and maps of lists need.
+    std::array<IntList, 3> lists{};
+    lists[1] = IntList(2);
+    EXPECT_EQ(lists[1].getCapacity(), 2);
+    std::map<std::int32_t, IntList> byKey;
+    byKey[7].swap(lists[1]);
+    EXPECT_EQ(byKey[7].getCapacity(), 2);
+}
+
+// std::stack emplaces through emplace_back, with a value or none.
+TEST(IntListSequence, StackEmplacesThroughEmplaceBack) {
+    std::stack<std::int32_t, IntList> stack{IntList(2)};
+    EXPECT_EQ(stack.emplace(4), 4);
+    EXPECT_EQ(stack.emplace(), 0);
+    EXPECT_EQ(stack.size(), 2U);
+}
+
+// Equal lists hash equal whatever their capacities, through std::hash, so a
+// list is a key of the unordered containers.
+TEST(IntListSequence, EqualListsHashEqual) {
+    IntList small(3);
+    small.addRange({1, 2, 3});
+    IntList large(100);
+    large.addRange({1, 2, 3});
+    IntList other(3);
+    other.addRange({1, 2, 4});
+    const std::hash<IntList> hash;
+    EXPECT_EQ(hash(small), hash(large));
+    EXPECT_EQ(hash(IntList()), hash(IntList(5)));
+    std::unordered_set<IntList> set;
+    set.insert(std::move(small));
+    EXPECT_EQ(set.count(large), 1U);
+    EXPECT_EQ(set.count(other), 0U);
+}
+
+// abseil's hook, driven by a state that records what it is given, as
+// abseil's own state combines it: the values, then their number.
+struct RecordedState {
+    std::vector<std::size_t> combined;
+    static RecordedState combine_contiguous(RecordedState state, const std::int32_t* values,
+                                            std::size_t size) {
+        for (std::size_t index = 0; index < size; ++index) {
+            state.combined.push_back(static_cast<std::size_t>(values[index]));  // NOLINT
+        }
+        return state;
+    }
+    static RecordedState combine(RecordedState state, std::size_t size) {
+        state.combined.push_back(size);
+        return state;
+    }
+};
+
+TEST(IntListSequence, AbseilHashTakesTheValuesThenTheirNumber) {
+    IntList list(10);
+    list.addRange({5, 6});
+    EXPECT_EQ(AbslHashValue(RecordedState{}, list).combined, (std::vector<std::size_t>{5, 6, 2}));
+    EXPECT_EQ(AbslHashValue(RecordedState{}, IntList()).combined, (std::vector<std::size_t>{0}));
+}
+
+}  // namespace

@@ -9,10 +9,12 @@
 // call that must not evaluate, beside its twin inside the limits that must.
 // Built with INT_LIST_TEST_THROUGH_IMPORT, it takes the list from the module
 // int_list instead of the header.
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -73,6 +75,46 @@ static_assert([] {
            *std::prev(list.crend()) == 1 && list.front() == 1 && list.back() == 3 &&
            !list.empty() && list.max_size() == 3 && list.isFull();
 }());
+
+// The sequence members: construction from values, emplace_back, every
+// insert and erase, the free erase and erase_if, resize, assign and at.
+constexpr bool holds(const IntList& list, std::initializer_list<std::int32_t> values) {
+    return list.getCount() == static_cast<std::int32_t>(values.size()) &&
+           std::equal(list.begin(), list.end(), values.begin());
+}
+static_assert([] {
+    const std::array<std::int32_t, 3> values{1, 2, 3};
+    IntList list(values.begin(), values.end());
+    IntList roomy(16);
+    roomy.append_range(list);
+    const std::int32_t made = roomy.emplace_back() + roomy.emplace_back(4);
+    const bool inserted =
+        *roomy.insert(roomy.begin(), roomy[2]) == 3 && *roomy.insert(roomy.end(), 2, 5) == 5 &&
+        *roomy.insert(std::next(roomy.begin()), {6}) == 6 &&
+        *roomy.insert(roomy.begin(), values.begin(), std::next(values.begin())) == 1 &&
+        *roomy.insert_range(roomy.end(), values) == 1;
+    const bool listed = holds(roomy, {1, 3, 6, 1, 2, 3, 0, 4, 5, 5, 1, 2, 3});
+    roomy.erase(roomy.begin());
+    roomy.erase(roomy.begin(), std::next(roomy.begin(), 2));
+    const bool erased =
+        erase(roomy, 5) == 2 && erase_if(roomy, [](std::int32_t value) { return value == 0; }) == 1;
+    const bool afterErase = holds(roomy, {1, 2, 3, 4, 1, 2, 3});
+    roomy.resize(9, 9);
+    const bool resized = holds(roomy, {1, 2, 3, 4, 1, 2, 3, 9, 9});
+    roomy.assign(2, 7);
+    const bool assigned = holds(roomy, {7, 7});
+    roomy.assign({8});
+    list.assign_range(values);
+    const IntList& constList = list;
+    return made == 4 && inserted && listed && erased && afterErase && resized && assigned &&
+           holds(roomy, {8}) && holds(list, {1, 2, 3}) && list.getCapacity() == 3 &&
+           constList.at(2) == 3 && IntList().getCapacity() == 0;
+}());
+// at outside the list is rejected in every mode, as the standard's at is.
+constexpr auto atInside = [] { return filled(2, 1).at(1); };
+constexpr auto atOutside = [] { return filled(2, 1).at(2); };
+static_assert(evaluates<atInside>);
+static_assert(!evaluates<atOutside>);
 
 // Reuse, and the appends that report a full list or take a range.
 static_assert([] {

@@ -25,7 +25,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#ifdef __cpp_lib_ranges
+#include <ranges>
+#endif
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,34 @@ TEST(IntList, CapacityPastTheAddressSpaceFailsWithBadAlloc) {
         GTEST_SKIP() << "a 32-bit target's test: here INT32_MAX elements fit the address space";
     }
     EXPECT_THROW(makeAndEscape(INT32_MAX), std::bad_alloc);
+}
+
+// at checks in every mode: it throws std::out_of_range with its line.
+TEST(IntList, AtOutsideTheListThrowsOutOfRange) {
+    IntList list(4);
+    list.addRange({5, 6});
+    const IntList& constList = list;
+    EXPECT_EQ(list.at(1), 6);
+    EXPECT_EQ(&constList.at(0), list.data());
+    for (const std::int32_t position : {-1, 2, 3, 4, INT32_MIN, INT32_MAX}) {
+        try {
+            static_cast<void>(position % 2 == 0 ? list.at(position) : constList.at(position));
+            ADD_FAILURE() << "at(" << position << ") returned";
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), brokenLimitLine("at_outside_the_list")) << position;
+        }
+    }
+}
+#endif
+
+// More values than INT32_MAX are storage no list can have: refused before
+// any is read. A view of int32_t that counts 2^31 of them without holding any.
+#if defined(__cpp_lib_ranges) && INT_LIST_EXPECTED_EXCEPTIONS
+TEST(IntList, MoreValuesThanACapacityCountsAreRefused) {
+    const auto values =
+        std::views::iota(std::int64_t{0}, std::int64_t{INT32_MAX} + 1) |
+        std::views::transform([](std::int64_t value) { return static_cast<std::int32_t>(value); });
+    EXPECT_THROW(IntList(values.begin(), values.end()), std::bad_array_new_length);
 }
 #endif
 
@@ -152,6 +184,34 @@ void limitAddressSpace() {
     }
 #endif
 }
+
+// at stops where exceptions are off, in every mode.
+TEST(IntListDeathTest, AtOutsideTheListAbortsWithItsLine) {
+    const std::string line = onlyLine(brokenLimitLine("at_outside_the_list"));
+    EXPECT_EXIT(
+        {
+            IntList list(2);
+            list.add(1);
+            static_cast<void>(list.at(unseen(1)));
+        },
+        endedByAbort, line);
+    EXPECT_EXIT(
+        {
+            const IntList list(2);
+            static_cast<void>(list.at(unseen(-1)));
+        },
+        endedByAbort, line);
+}
+
+#ifdef __cpp_lib_ranges
+TEST(IntListDeathTest, MoreValuesThanACapacityCountsAbortWithItsLine) {
+    const auto values =
+        std::views::iota(std::int64_t{0}, std::int64_t{INT32_MAX} + 1) |
+        std::views::transform([](std::int64_t value) { return static_cast<std::int32_t>(value); });
+    EXPECT_EXIT(escape(IntList(values.begin(), values.end())), endedByAbort,
+                onlyLine(brokenLimitLine("no_storage")));
+}
+#endif
 
 TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
     if constexpr (!addresses32 && !addressSpaceCanBeLimited) {

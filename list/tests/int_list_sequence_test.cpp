@@ -92,18 +92,24 @@ TEST(IntListSequence, MatchesVector) {
         sameCall("insert no copies", {1, 2, 3},
                  [](auto& c) { return offset(c, c.insert(c.begin() + 2, 0, 7)); }),
         sameCall("insert braced values", {1, 2, 3},
-                 [](auto& c) { return offset(c, c.insert(c.begin() + 1, {4, 5})); }),
+                 [](auto& c) {
+                     return offset(c, c.insert(c.begin() + 1, {4, 5}));
+                 }),
         sameCall("insert no braced values", {1, 2, 3},
-                 [](auto& c) { return offset(c, c.insert(c.begin() + 1, std::initializer_list<std::int32_t>{})); }),
+                 [](auto& c) {
+                     return offset(c,
+                                   c.insert(c.begin() + 1, std::initializer_list<std::int32_t>{}));
+                 }),
         sameCall("insert pointers", {1, 2, 3},
                  [&](auto& c) { return offset(c, c.insert(c.end(), pair.begin(), pair.end())); }),
-        sameCall("insert forward iterators", {1, 2, 3},
-                 [&](auto& c) {
-                     return offset(c, c.insert(c.begin(), linked.begin(), linked.end()));
-                 }),
-        sameCall("insert a list to fill", {1, 2, 3, 4, 5, 6},
-                 [&](auto& c) { return offset(c, c.insert(c.begin() + 3, pair.begin(), pair.end())); }),
-        sameCall("erase the first", {1, 2, 3}, [](auto& c) { return offset(c, c.erase(c.begin())); }),
+        sameCall(
+            "insert forward iterators", {1, 2, 3},
+            [&](auto& c) { return offset(c, c.insert(c.begin(), linked.begin(), linked.end())); }),
+        sameCall(
+            "insert a list to fill", {1, 2, 3, 4, 5, 6},
+            [&](auto& c) { return offset(c, c.insert(c.begin() + 3, pair.begin(), pair.end())); }),
+        sameCall("erase the first", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.erase(c.begin())); }),
         sameCall("erase the last", {1, 2, 3},
                  [](auto& c) { return offset(c, c.erase(c.end() - 1)); }),
         sameCall("erase a run", {1, 2, 3, 4, 5},
@@ -120,7 +126,8 @@ TEST(IntListSequence, MatchesVector) {
                  [](auto& c) { return static_cast<std::ptrdiff_t>(erase(c, 1)); }),
         // The list takes the value by value; std::erase takes a reference,
         // which the vector's erase overwrites as it goes.
-        SequenceCase{"erase a value of the list itself", {1, 2, 1, 3, 1},
+        SequenceCase{"erase a value of the list itself",
+                     {1, 2, 1, 3, 1},
                      [](IntList& c) { return std::ptrdiff_t{erase(c, c[0])}; },
                      [](Values& c) {
                          const std::int32_t first = c[0];
@@ -140,44 +147,46 @@ TEST(IntListSequence, MatchesVector) {
                  }),
         sameCall("resize shorter", {1, 2, 3, 4},
                  [](auto& c) { return c.resize(2), std::ptrdiff_t{0}; }),
-        sameCall("resize longer", {1, 2},
-                 [](auto& c) { return c.resize(5), std::ptrdiff_t{0}; }),
+        sameCall("resize longer", {1, 2}, [](auto& c) { return c.resize(5), std::ptrdiff_t{0}; }),
         sameCall("resize longer with a value", {1, 2},
                  [](auto& c) { return c.resize(4, -3), std::ptrdiff_t{0}; }),
         sameCall("resize to the capacity", {1},
                  [](auto& c) { return c.resize(caseCapacity, 2), std::ptrdiff_t{0}; }),
-        sameCall("resize to 0", {1, 2},
-                 [](auto& c) { return c.resize(0), std::ptrdiff_t{0}; }),
+        sameCall("resize to 0", {1, 2}, [](auto& c) { return c.resize(0), std::ptrdiff_t{0}; }),
         sameCall("assign copies", {1, 2, 3},
                  [](auto& c) { return c.assign(5, 4), std::ptrdiff_t{0}; }),
         sameCall("assign no copies", {1, 2, 3},
                  [](auto& c) { return c.assign(0, 4), std::ptrdiff_t{0}; }),
         sameCall("assign braced values", {1, 2, 3},
-                 [](auto& c) { return c.assign({7, 8}), std::ptrdiff_t{0}; }),
+                 [](auto& c) {
+                     return c.assign({7, 8}), std::ptrdiff_t{0};
+                 }),
         sameCall("emplace_back a value", {1, 2},
                  [](auto& c) { return c.emplace_back(5) == c.back() ? 0 : 1; }),
         sameCall("emplace_back nothing", {1, 2},
                  [](auto& c) { return &c.emplace_back() == &c.back() ? 0 : 1; }),
         // The C++23 range members, beside the vector's iterator-pair forms:
         // libstdc++ 12's vector has none of them.
-        SequenceCase{"insert_range", {1, 2, 3},
-                     [&](IntList& c) {
-                         return offset(c, c.insert_range(c.begin() + 1, std::span(pair)));
-                     },
-                     [&](Values& c) {
-                         return offset(c, c.insert(c.begin() + 1, pair.begin(), pair.end()));
-                     }},
-        SequenceCase{"insert_range of nothing", {1, 2, 3},
+        SequenceCase{
+            "insert_range",
+            {1, 2, 3},
+            [&](IntList& c) { return offset(c, c.insert_range(c.begin() + 1, std::span(pair))); },
+            [&](Values& c) {
+                return offset(c, c.insert(c.begin() + 1, pair.begin(), pair.end()));
+            }},
+        SequenceCase{"insert_range of nothing",
+                     {1, 2, 3},
                      [](IntList& c) {
                          return offset(c, c.insert_range(c.end(), std::span<std::int32_t>()));
                      },
                      [](Values& c) { return offset(c, c.end()); }},
-        SequenceCase{"assign_range", {1, 2, 3},
-                     [&](IntList& c) { return c.assign_range(linked), std::ptrdiff_t{0}; },
-                     [&](Values& c) {
-                         return c.assign(linked.begin(), linked.end()), std::ptrdiff_t{0};
-                     }},
-        SequenceCase{"append_range", {1, 2, 3},
+        SequenceCase{
+            "assign_range",
+            {1, 2, 3},
+            [&](IntList& c) { return c.assign_range(linked), std::ptrdiff_t{0}; },
+            [&](Values& c) { return c.assign(linked.begin(), linked.end()), std::ptrdiff_t{0}; }},
+        SequenceCase{"append_range",
+                     {1, 2, 3},
                      [&](IntList& c) { return c.append_range(pair), std::ptrdiff_t{0}; },
                      [&](Values& c) {
                          return c.insert(c.end(), pair.begin(), pair.end()), std::ptrdiff_t{0};

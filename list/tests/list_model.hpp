@@ -38,7 +38,8 @@ inline std::strong_ordering valueOrder(const std::vector<std::int32_t>& left,
 // inside the list's contract: appends up to capacity (add, push_back,
 // tryAdd, on a full list too, and addRange), writes through either accessor
 // and through front and back, removeLast, pop_back, clear, swap, move construction,
-// move assignment (into itself too) and fresh lists; after each, the two
+// move assignment (into itself too), fresh lists, and the sequence members
+// (insert, erase, erase_if, resize, assign, emplace_back); after each, the two
 // lists' comparison must be their values'. So it calls every member whose
 // code the list's mode changes. The random-sequence test and
 // the fuzz target drive it, each from its own source of choices: anything with
@@ -73,7 +74,7 @@ public:
         IntList& list = *lists.at(from);
         Model& model = models.at(from);
         const auto capacity = static_cast<std::uint32_t>(model.slots.size());
-        const std::uint32_t operation = choices.below(12);
+        const std::uint32_t operation = choices.below(18);
         if (operation == 0 && model.count < static_cast<std::int32_t>(capacity)) {
             const std::int32_t value = choices.value();
             if (choices.below(2) == 0) {
@@ -142,6 +143,8 @@ public:
             const bool atFront = choices.below(2) == 0;
             (atFront ? list.front() : list.back()) = value;
             model.slots.at(atFront ? 0 : static_cast<std::size_t>(model.count - 1)) = value;
+        } else if (operation >= 12) {
+            sequenceStep(operation, list, model, choices);
         }
         return {operation, from, to};
     }
@@ -176,6 +179,43 @@ private:
         std::int32_t count = 0;
         std::vector<std::optional<std::int32_t>> slots;  // one per unit of capacity
 
+        // The values from position on move `values.size()` places up, and
+        // the values take their place. Past the new count, nothing is known.
+        void insert(std::int32_t position, const std::vector<std::int32_t>& values) {
+            const auto at = std::next(slots.begin(), position);
+            std::vector<std::optional<std::int32_t>> moved(at, std::next(slots.begin(), count));
+            std::copy(values.begin(), values.end(), at);
+            std::copy(moved.begin(), moved.end(), std::next(at, std::ssize(values)));
+            count += static_cast<std::int32_t>(values.size());
+            forgetFromCount();
+        }
+        // [first, last) removed, the rest moving down.
+        void erase(std::int32_t first, std::int32_t last) {
+            std::copy(std::next(slots.begin(), last), std::next(slots.begin(), count),
+                      std::next(slots.begin(), first));
+            count -= last - first;
+            forgetFromCount();
+        }
+        template <class Predicate>
+        void eraseIf(Predicate predicate) {
+            const std::vector<std::int32_t> kept = values();
+            erase(0, count);
+            std::vector<std::int32_t> left;
+            std::copy_if(kept.begin(), kept.end(), std::back_inserter(left),
+                         [&](std::int32_t value) { return !predicate(value); });
+            insert(0, left);
+        }
+        void resize(std::int32_t newCount, std::int32_t value) {
+            for (std::int32_t position = count; position < newCount; ++position) {
+                slots.at(static_cast<std::size_t>(position)) = value;
+            }
+            count = newCount;
+        }
+        // Positions at or past the count hold unspecified values.
+        void forgetFromCount() {
+            std::fill(std::next(slots.begin(), count), slots.end(), std::nullopt);
+        }
+
         // The values appended, positions 0 to count - 1: each was written.
         [[nodiscard]] std::vector<std::int32_t> values() const {
             std::vector<std::int32_t> appended;
@@ -188,6 +228,101 @@ private:
             return appended;
         }
     };
+
+    // The sequence members, 12 to 17: insert in each form, erase, the free
+    // erase and erase_if, resize, assign in each form, emplace_back.
+    template <class Choices>
+    void sequenceStep(std::uint32_t operation, IntList& list, Model& model, Choices& choices) {
+        const auto capacity = static_cast<std::int32_t>(model.slots.size());
+        const std::int32_t room = capacity - model.count;
+        const auto position =
+            static_cast<std::int32_t>(choices.below(static_cast<std::uint32_t>(model.count) + 1));
+        const auto at = std::next(list.cbegin(), position);
+        std::vector<std::int32_t> values(choices.below(static_cast<std::uint32_t>(room) + 1));
+        for (std::int32_t& value : values) {
+            value = choices.value();
+        }
+        const auto number = static_cast<std::int32_t>(values.size());
+        IntList::iterator result{};
+        std::int32_t expected = position;  // where the result must point, or what it counts
+        if (operation == 12 && number > 0) {
+            const std::uint32_t form = choices.below(5);
+            if (form == 0) {
+                values.resize(1);
+                result = list.insert(at, values[0]);
+            } else if (form == 1) {
+                values.assign(values.size(), values[0]);
+                result = list.insert(at, number, values[0]);
+            } else if (form == 2) {
+                values.resize(1);
+                result = list.insert(at, {values[0]});
+            } else if (form == 3) {
+                result = list.insert(at, values.cbegin(), values.cend());
+            } else {
+                result = list.insert_range(at, values);
+            }
+            model.insert(position, values);
+        } else if (operation == 13 && model.count > 0) {
+            const auto last = static_cast<std::int32_t>(
+                choices.below(static_cast<std::uint32_t>(model.count - position) + 1));
+            if (last == 0 && position < model.count) {
+                result = list.erase(at);
+                model.erase(position, position + 1);
+            } else {
+                result = list.erase(at, std::next(at, last));
+                model.erase(position, position + last);
+            }
+        } else if (operation == 14) {
+            const std::int32_t value = model.count > 0 ? list.back() : 0;
+            const std::int32_t before = model.count;
+            const std::int32_t removed =
+                choices.below(2) == 0
+                    ? erase(list, value)
+                    : erase_if(list, [value](std::int32_t got) { return got == value; });
+            model.eraseIf([value](std::int32_t got) { return got == value; });
+            fault = removed == before - model.count ? "" : "erase counted otherwise";
+            return;
+        } else if (operation == 15) {
+            const auto newCount =
+                static_cast<std::int32_t>(choices.below(static_cast<std::uint32_t>(capacity) + 1));
+            const std::int32_t value = choices.below(2) == 0 ? 0 : choices.value();
+            if (value == 0) {
+                list.resize(newCount);
+            } else {
+                list.resize(newCount, value);
+            }
+            model.resize(newCount, value);
+            return;
+        } else if (operation == 16) {
+            values.resize(std::min(values.size(), model.slots.size()));
+            const std::uint32_t form = choices.below(3);
+            if (form == 0 && !values.empty()) {
+                values.assign(values.size(), values[0]);
+                list.assign(static_cast<std::int32_t>(values.size()), values[0]);
+            } else if (form == 1 && !values.empty()) {
+                values.resize(1);
+                list.assign({values[0]});
+            } else {
+                list.assign_range(values);
+            }
+            model.erase(0, model.count);
+            model.insert(0, values);
+            return;
+        } else if (operation == 17 && room > 0) {
+            const std::int32_t value = choices.value();
+            std::int32_t& added = list.emplace_back(value);
+            model.insert(model.count, {value});
+            fault = &added == std::next(list.data(), model.count - 1)
+                        ? ""
+                        : "emplace_back gave another element";
+            return;
+        } else {
+            return;
+        }
+        fault = result == std::next(list.begin(), expected)
+                    ? ""
+                    : "insert or erase returned another place";
+    }
 
     template <class Choices>
     void renew(std::size_t which, Choices& choices) {
@@ -214,9 +349,13 @@ private:
             }
             const auto position = static_cast<std::int32_t>(slot);
             const std::int32_t expected = *written;
-            const std::array<std::int32_t, 4> read{list[position], list.getElement(position),
+            const bool appended = position < model.count;
+            const std::array<std::int32_t, 6> read{list[position],
+                                                   list.getElement(position),
                                                    constList[position],
-                                                   constList.getElement(position)};
+                                                   constList.getElement(position),
+                                                   appended ? list.at(position) : expected,
+                                                   appended ? constList.at(position) : expected};
             for (const std::int32_t got : read) {
                 if (got != expected) {
                     return "position " + std::to_string(position) + " reads " +

@@ -278,7 +278,8 @@ public:
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, Iterator first,
                                                   Iterator last) {
         const auto inserted = std::distance(first, last);
-        const iterator gap = openGap(position, std::cmp_less_equal(inserted, room()),
+        using Distance = decltype(inserted);
+        const iterator gap = openGap(position, inserted <= static_cast<Distance>(room()),
                                      static_cast<std::int32_t>(inserted));
         std::copy(first, last, gap);
         return gap;
@@ -601,16 +602,22 @@ private:
 #endif
     }
 
-    // The capacity for `number` values: more than INT32_MAX can't be had,
-    // refused as allocate refuses a negative capacity.
+    // The capacity for `number` values, an iterator pair's distance: more
+    // than INT32_MAX can't be had, refused as allocate refuses a negative
+    // capacity. A distance may be wider than intmax_t (__int128) or a class,
+    // which std::cmp_greater doesn't take; one no wider than int32_t can't
+    // pass INT32_MAX, and isn't compared, which g++ would call always false.
+    template <class Distance>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t capacityFor(
-        std::intmax_t number) {
-        if (std::cmp_greater(number, INT32_MAX)) {
+        Distance number) {
+        if constexpr (sizeof(Distance) > sizeof(std::int32_t)) {
+            if (number > static_cast<Distance>(INT32_MAX)) {
 #ifdef __cpp_exceptions
-            throw std::bad_array_new_length();
+                throw std::bad_array_new_length();
 #else
-            stop(noStorage);
+                stop(noStorage);
 #endif
+            }
         }
         return static_cast<std::int32_t>(number);
     }

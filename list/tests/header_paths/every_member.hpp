@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -41,6 +42,24 @@ inline std::int64_t everyMember(std::int32_t capacity) {
            readOnly.getCapacity() + (readOnly.empty() ? 1 : 0) + (readOnly.isFull() ? 1 : 0) +
            (readOnly == list ? 1 : 0) + ((readOnly <=> list) < 0 ? 1 : 0);
     other.clear();
+    // The sequence members.
+    IntList made(values.begin(), values.end());
+    IntList roomy(capacity);
+    roomy.append_range(made);
+    sum += roomy.emplace_back() + roomy.emplace_back(7) + made.at(0) + std::as_const(made).at(1);
+    sum += *roomy.insert(roomy.begin(), 8) + *roomy.insert(roomy.end(), 1, 9) +
+           *roomy.insert(roomy.begin(), {1}) +
+           *roomy.insert(roomy.begin(), values.begin(), values.end()) +
+           *roomy.insert_range(roomy.end(), std::span<const std::int32_t>(values));
+    static_cast<void>(roomy.erase(roomy.begin()));
+    static_cast<void>(roomy.erase(roomy.begin(), std::next(roomy.begin())));
+    sum += erase(roomy, 9) + erase_if(roomy, [](std::int32_t value) { return value == 8; });
+    roomy.resize(2);
+    roomy.resize(3, 1);
+    roomy.assign(2, 3);
+    roomy.assign({4});
+    roomy.assign_range(std::span<const std::int32_t>(values));
+    sum += roomy.back() + IntList().getCapacity();
     return sum + (readOnly.data() == readOnly.cbegin() ? 1 : 0);
 }
 

@@ -66,6 +66,10 @@ void makeWithExceptions(std::int32_t capacity) {
     escape(list);
 }
 
+std::int32_t atWithExceptions(const IntList& list, std::int32_t position) {
+    return list.at(position);
+}
+
 void forEachBrokenLimitOfTheCheckedUnit(
     const std::function<void(const char* name, const char* line, void (*call)())>& check) {
     forEachBrokenLimit(check);

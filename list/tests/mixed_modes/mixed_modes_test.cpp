@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -41,6 +42,11 @@ TEST(IntListMixedModes, UncheckedUnitRunsInsideTheLimits) {
 TEST(IntListMixedModes, UnitWithExceptionsThrowsOnANegativeCapacity) {
     EXPECT_THROW(makeWithExceptions(-1), std::bad_alloc);
 }
+
+TEST(IntListMixedModes, UnitWithExceptionsThrowsOnAtOutsideTheList) {
+    const IntList list(2);
+    EXPECT_THROW(static_cast<void>(atWithExceptions(list, 0)), std::out_of_range);
+}
 #endif
 
 #if defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
@@ -48,6 +54,12 @@ TEST(IntListMixedModes, UnitWithExceptionsThrowsOnANegativeCapacity) {
 TEST(IntListMixedModesDeathTest, UnitWithoutExceptionsAbortsOnANegativeCapacity) {
     EXPECT_EXIT(makeWithoutExceptions(-1), endedByAbort,
                 onlyLine(lineOfTheCheckedUnit("negative_capacity")));
+}
+
+TEST(IntListMixedModesDeathTest, UnitWithoutExceptionsAbortsOnAtOutsideTheList) {
+    const IntList list(2);
+    EXPECT_EXIT(static_cast<void>(atWithoutExceptions(list, 0)), endedByAbort,
+                onlyLine(lineOfTheCheckedUnit("at_outside_the_list")));
 }
 #endif
 

@@ -37,11 +37,15 @@ const char* lineOfTheCheckedUnit(const char* name);
 // and in a unit built with -fno-exceptions.
 void makeWithExceptions(std::int32_t capacity);
 void makeWithoutExceptions(std::int32_t capacity);
+// list.at(position), in the checked unit and in the unit without exceptions.
+std::int32_t atWithExceptions(const IntList& list, std::int32_t position);
+std::int32_t atWithoutExceptions(const IntList& list, std::int32_t position);
 
 // Defined in a unit built with NDEBUG and INT_LIST_HARDENED=0: the checks off.
 // Appends first, first + 1, ... until the list is full, then writes each
 // value again through [] and getElement, and returns their sum. On the way
-// it calls, inside the limits, every member the checked unit calls.
+// it calls, inside the limits, every member the checked unit calls, and
+// each member the table's rows break, with the rows' argument types.
 std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first);
 // Whether that unit was built unchecked, as its settings ask.
 bool uncheckedUnitIsUnchecked();

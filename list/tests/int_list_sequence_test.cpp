@@ -9,13 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <list>
 #include <map>
+#include <queue>
 #include <span>
 #include <stack>
 #include <string>
@@ -256,12 +259,26 @@ TEST(IntListSequence, DefaultListIsEmptyWithNoBlock) {
     EXPECT_EQ(byKey[7].getCapacity(), 2);
 }
 
-// std::stack emplaces through emplace_back, with a value or none.
-TEST(IntListSequence, StackEmplacesThroughEmplaceBack) {
+// The standard's adaptors and inserters: std::stack and std::priority_queue
+// emplace through emplace_back, with a value or none; std::inserter inserts
+// at its place and moves on.
+TEST(IntListSequence, StandardAdaptorsAndInsertersTakeTheList) {
     std::stack<std::int32_t, IntList> stack{IntList(2)};
     EXPECT_EQ(stack.emplace(4), 4);
     EXPECT_EQ(stack.emplace(), 0);
     EXPECT_EQ(stack.size(), 2U);
+
+    std::priority_queue<std::int32_t, IntList> queue{std::less<std::int32_t>(), IntList(3)};
+    queue.emplace(2);
+    queue.emplace(7);
+    queue.emplace();
+    EXPECT_EQ(queue.top(), 7);
+
+    IntList list(5);
+    list.addRange({1, 5});
+    const std::array<std::int32_t, 3> middle{2, 3, 4};
+    std::copy(middle.begin(), middle.end(), std::inserter(list, std::next(list.begin())));
+    EXPECT_EQ(valuesOf(list), (Values{1, 2, 3, 4, 5}));
 }
 
 // Equal lists hash equal whatever their capacities, through std::hash, so a

@@ -6,7 +6,9 @@
 # compiles them and hardened; a fill through tryAdd that stops at the first
 # refusal against the same loop by hand on a bare block; == and <=> of two
 # equal lists and vectors against memcmp of their bytes; addRange against
-# std::copy into a bare block; each loop a user writes over the list against
+# std::copy into a bare block; an insert and an erase at the front against one
+# memmove of the rest, and erase_if against std::remove_if over a bare block;
+# each loop a user writes over the list against
 # the same loop over a reserved std::vector (the `loops` table below); and a
 # whole run of the program, start to exit with "42" typed, against the same
 # run in C stdio.
@@ -110,7 +112,10 @@ set(loops
   "fill by push_back|fill-push-back|appendByPushBack|fill|append"
   "for (i < getCount()) s += list[i]|sum-to-count|sumByIndex|sum-to-count|sumByIndex"
   "for (value : list) s += value|range-for|sumByRangeFor|range-for|sumByRangeFor"
-  "std::accumulate|accumulate|sumByAccumulate|accumulate|sumByAccumulate")
+  "std::accumulate|accumulate|sumByAccumulate|accumulate|sumByAccumulate"
+  "list.insert(list.begin(), v)|insert-front|insertAtFront|insert-front|insertAtFront"
+  "list.erase(list.begin())|erase-front|eraseAtFront|erase-front|eraseAtFront"
+  "erase_if(list, odd)|erase-odd|eraseOdd|erase-odd|eraseOdd")
 
 set(section "")
 message("fill and sum 1e6 values; instructions; ratio to the raw loop")
@@ -148,6 +153,16 @@ foreach(section "" "hardened: ")
   message("${section}copy 1e6 values at once; ratio to std::copy into a bare block")
   measure(copy "std::copy, bare block" ${build} range-raw rangeCopy)
   measure(range "IntList::addRange" ${build} range-list rangeCopy PER copy LIMIT MAX_RANGE_RATIO)
+  message("${section}insert and erase at the front of 1e6 values; ratio to one memmove of the rest")
+  measure(moved "memmove, bare block" ${build} move-raw moveValues)
+  measure(inserted "IntList::insert at begin" ${build} loop-list-insert-front insertAtFront
+    PER moved LIMIT MAX_LOOP_RATIO)
+  measure(erased "IntList::erase at begin" ${build} loop-list-erase-front eraseAtFront
+    PER moved LIMIT MAX_LOOP_RATIO)
+  message("${section}erase the odd of 1e6 values; ratio to std::remove_if over a bare block")
+  measure(removed "std::remove_if, bare block" ${build} remove-odd-raw removeOdd)
+  measure(erased_if "erase_if(IntList)" ${build} loop-list-erase-odd eraseOdd
+    PER removed LIMIT MAX_LOOP_RATIO)
   message("${section}each loop over 1e6 values; ratio to the same loop over a reserved std::vector")
   foreach(loop IN LISTS loops)
     string(REPLACE "|" ";" loop "${loop}")

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -236,4 +237,42 @@ std::int64_t sumByAccumulate(const IntList& list) {
 std::int64_t sumByAccumulate(const std::vector<std::int32_t>& values) {
     // NOLINTNEXTLINE(modernize-use-ranges): the call as generic code writes it
     return std::accumulate(values.begin(), values.end(), std::int64_t{0});
+}
+
+std::int32_t insertAtFront(IntList& list, std::int32_t value) {
+    return *list.insert(list.begin(), value);
+}
+
+std::int32_t insertAtFront(std::vector<std::int32_t>& values, std::int32_t value) {
+    return *values.insert(values.begin(), value);
+}
+
+std::int32_t eraseAtFront(IntList& list) {
+    return *list.erase(list.begin());
+}
+
+std::int32_t eraseAtFront(std::vector<std::int32_t>& values) {
+    return *values.erase(values.begin());
+}
+
+namespace {
+constexpr auto isOdd = [](std::int32_t value) { return value % 2 != 0; };
+}  // namespace
+
+std::int32_t eraseOdd(IntList& list) {
+    return erase_if(list, isOdd);
+}
+
+std::int32_t eraseOdd(std::vector<std::int32_t>& values) {
+    return static_cast<std::int32_t>(std::erase_if(values, isOdd));
+}
+
+void moveValues(std::int32_t* to, const std::int32_t* from, std::int32_t count) {
+    std::memmove(to, from, static_cast<std::size_t>(count) * sizeof(std::int32_t));
+}
+
+std::int32_t removeOdd(std::int32_t* data, std::int32_t count) {
+    // NOLINTNEXTLINE(modernize-use-ranges): the call as generic code writes it
+    const std::int32_t* const kept = std::remove_if(data, std::next(data, count), isOdd);
+    return static_cast<std::int32_t>(kept - data);
 }

@@ -85,6 +85,22 @@ std::int64_t sumByRangeFor(const std::vector<std::int32_t>& values);
 std::int64_t sumByAccumulate(const IntList& list);
 std::int64_t sumByAccumulate(const std::vector<std::int32_t>& values);
 
+// Insert at the front, erase at the front, and erase the odd values, each
+// moving the values that follow once. Each returns what the list or the
+// vector then holds first, or how many values it removed.
+// Requires: room for one more (insertAtFront), a value (eraseAtFront).
+std::int32_t insertAtFront(IntList& list, std::int32_t value);
+std::int32_t insertAtFront(std::vector<std::int32_t>& values, std::int32_t value);
+std::int32_t eraseAtFront(IntList& list);
+std::int32_t eraseAtFront(std::vector<std::int32_t>& values);
+std::int32_t eraseOdd(IntList& list);
+std::int32_t eraseOdd(std::vector<std::int32_t>& values);
+// Their yardsticks on a bare block: one memmove of `count` values from
+// `from` to `to`, and std::remove_if of the odd values, which returns the
+// new count.
+void moveValues(std::int32_t* to, const std::int32_t* from, std::int32_t count);
+std::int32_t removeOdd(std::int32_t* data, std::int32_t count);
+
 // The raw yardstick's container: a bare block and the count beside it.
 struct RawArray {
     std::unique_ptr<std::int32_t[]> data;

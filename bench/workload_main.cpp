@@ -27,12 +27,13 @@ namespace {
 
 constexpr const char* usage =
     "usage: int_list_workload list|list-range-for|list-try-add|vector|raw|raw-checked|"
-    "range-list|range-raw|try-fill-list|try-fill-raw|"
+    "range-list|range-raw|move-raw|remove-odd-raw|try-fill-list|try-fill-raw|"
     "equal-list|equal-vector|order-list|order-vector|compare-bytes|"
     "loop-list-<loop>|loop-vector-<loop> [n]\n"
     "  <loop>: read|read-get-element|write|write-get-element|add-back|fill|fill-push-back|"
-    "sum-to-count|range-for|accumulate (the vector's: read, write, add-back, fill, "
-    "sum-to-count, range-for, accumulate)\n";
+    "sum-to-count|range-for|accumulate|insert-front|erase-front|erase-odd (the vector's: "
+    "read, write, add-back, fill, sum-to-count, range-for, accumulate, insert-front, "
+    "erase-front, erase-odd)\n";
 
 // The loop workloads, "loop-list-<loop>" and "loop-vector-<loop>": one loop
 // of kernels.hpp over a list, or over a reserved vector, of n values, made
@@ -111,6 +112,28 @@ constexpr std::array loops{
          .filled = true,
          .onList = [](IntList& list, std::int32_t) { return sumByAccumulate(list); },
          .onVector = [](Vector& values, std::int32_t) { return sumByAccumulate(values); }},
+    // One insert at the front of n - 1 values, one erase at the front of n.
+    Loop{.name = "insert-front",
+         .filled = true,
+         .onList =
+             [](IntList& list, std::int32_t) {
+                 list.removeLast();
+                 return std::int64_t{insertAtFront(list, 7)};
+             },
+         .onVector =
+             [](Vector& values, std::int32_t) {
+                 values.pop_back();
+                 return std::int64_t{insertAtFront(values, 7)};
+             }},
+    Loop{.name = "erase-front",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t) { return std::int64_t{eraseAtFront(list)}; },
+         .onVector = [](Vector& values,
+                        std::int32_t) { return std::int64_t{eraseAtFront(values)}; }},
+    Loop{.name = "erase-odd",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t) { return std::int64_t{eraseOdd(list)}; },
+         .onVector = [](Vector& values, std::int32_t) { return std::int64_t{eraseOdd(values)}; }},
 };
 
 // The sum the loop named by kind returns, or nothing where there is no such
@@ -189,6 +212,16 @@ int main(int argc, char** argv) {
         std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
         std::iota(values.begin(), values.end(), 0);
         sum = kind == "range-list" ? rangeCopyList(values) : rangeCopyRaw(values);
+    } else if (kind == "move-raw" || kind == "remove-odd-raw") {
+        std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
+        std::iota(values.begin(), values.end(), 0);
+        const std::int32_t count = static_cast<std::int32_t>(values.size());
+        if (kind == "move-raw") {
+            moveValues(values.data(), std::next(values.data()), count - 1);
+            sum = values.front();
+        } else {
+            sum = removeOdd(values.data(), count);
+        }
     } else if (kind == "try-fill-list" || kind == "try-fill-raw") {
         std::vector<std::int32_t> values(static_cast<std::size_t>(n));
         std::iota(values.begin(), values.end(), 0);

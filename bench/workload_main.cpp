@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -182,6 +183,24 @@ std::int64_t compareWorkload(std::string_view kind, const std::vector<std::int32
                                 : std::int64_t{compareOrder(left, right) == 0};
 }
 
+// The bare-block yardsticks of the insert, the erase and erase_if,
+// "move-raw" (one memmove of the n - 1 values after the first) and
+// "remove-odd-raw", on a block of n values (1 for n = 0); otherwise the
+// loop workloads above.
+std::optional<std::int64_t> yardstickOrLoopWorkload(std::string_view kind, std::int32_t n) {
+    if (kind != "move-raw" && kind != "remove-odd-raw") {
+        return loopWorkload(kind, n);
+    }
+    std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
+    std::iota(values.begin(), values.end(), 0);
+    const auto count = static_cast<std::int32_t>(values.size());
+    if (kind == "move-raw") {
+        moveValues(values.data(), std::next(values.data()), count - 1);
+        return values.front();
+    }
+    return removeOdd(values.data(), count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,7 +219,7 @@ int main(int argc, char** argv) {
     const auto n = static_cast<std::int32_t>(size);
 
     std::int64_t sum = 0;
-    if (const std::optional<std::int64_t> loopSum = loopWorkload(kind, n)) {
+    if (const std::optional<std::int64_t> loopSum = yardstickOrLoopWorkload(kind, n)) {
         sum = *loopSum;
     } else if (kind == "list") {
         sum = fillAndSumList(n);
@@ -212,16 +231,6 @@ int main(int argc, char** argv) {
         std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
         std::iota(values.begin(), values.end(), 0);
         sum = kind == "range-list" ? rangeCopyList(values) : rangeCopyRaw(values);
-    } else if (kind == "move-raw" || kind == "remove-odd-raw") {
-        std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
-        std::iota(values.begin(), values.end(), 0);
-        const std::int32_t count = static_cast<std::int32_t>(values.size());
-        if (kind == "move-raw") {
-            moveValues(values.data(), std::next(values.data()), count - 1);
-            sum = values.front();
-        } else {
-            sum = removeOdd(values.data(), count);
-        }
     } else if (kind == "try-fill-list" || kind == "try-fill-raw") {
         std::vector<std::int32_t> values(static_cast<std::size_t>(n));
         std::iota(values.begin(), values.end(), 0);

@@ -25,9 +25,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#ifdef __cpp_lib_ranges
-#include <ranges>
-#endif
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -92,13 +89,11 @@ TEST(IntList, AtOutsideTheListThrowsOutOfRange) {
 #endif
 
 // More values than INT32_MAX are storage no list can have: refused before
-// any is read. A view of int32_t that counts 2^31 of them without holding any.
-#if defined(__cpp_lib_ranges) && INT_LIST_EXPECTED_EXCEPTIONS
+// any is read.
+#if INT_LIST_EXPECTED_EXCEPTIONS
 TEST(IntList, MoreValuesThanACapacityCountsAreRefused) {
-    const auto values =
-        std::views::iota(std::int64_t{0}, std::int64_t{INT32_MAX} + 1) |
-        std::views::transform([](std::int64_t value) { return static_cast<std::int32_t>(value); });
-    EXPECT_THROW(IntList(values.begin(), values.end()), std::bad_array_new_length);
+    EXPECT_THROW(IntList(CountingIterator{}, CountingIterator{std::int64_t{INT32_MAX} + 1}),
+                 std::bad_array_new_length);
 }
 #endif
 
@@ -203,15 +198,10 @@ TEST(IntListDeathTest, AtOutsideTheListAbortsWithItsLine) {
         endedByAbort, line);
 }
 
-#ifdef __cpp_lib_ranges
 TEST(IntListDeathTest, MoreValuesThanACapacityCountsAbortWithItsLine) {
-    const auto values =
-        std::views::iota(std::int64_t{0}, std::int64_t{INT32_MAX} + 1) |
-        std::views::transform([](std::int64_t value) { return static_cast<std::int32_t>(value); });
-    EXPECT_EXIT(escape(IntList(values.begin(), values.end())), endedByAbort,
-                onlyLine(brokenLimitLine("no_storage")));
+    EXPECT_EXIT(escape(IntList(CountingIterator{}, CountingIterator{std::int64_t{INT32_MAX} + 1})),
+                endedByAbort, onlyLine(brokenLimitLine("no_storage")));
 }
-#endif
 
 TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
     if constexpr (!addresses32 && !addressSpaceCanBeLimited) {

@@ -268,7 +268,7 @@ TEST(IntListSequence, StandardAdaptorsAndInsertersTakeTheList) {
     EXPECT_EQ(stack.emplace(), 0);
     EXPECT_EQ(stack.size(), 2U);
 
-    std::priority_queue<std::int32_t, IntList> queue{std::less<std::int32_t>(), IntList(3)};
+    std::priority_queue<std::int32_t, IntList, std::less<>> queue{std::less<>(), IntList(3)};
     queue.emplace(2);
     queue.emplace(7);
     queue.emplace();
@@ -303,6 +303,7 @@ TEST(IntListSequence, EqualListsHashEqual) {
 // abseil's own state combines it: the values, then their number.
 struct RecordedState {
     std::vector<std::size_t> combined;
+    // NOLINTNEXTLINE(readability-identifier-naming): abseil's name
     static RecordedState combine_contiguous(RecordedState state, const std::int32_t* values,
                                             std::size_t size) {
         for (std::size_t index = 0; index < size; ++index) {

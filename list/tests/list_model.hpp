@@ -179,6 +179,8 @@ private:
         std::int32_t count = 0;
         std::vector<std::optional<std::int32_t>> slots;  // one per unit of capacity
 
+        // (No ranges algorithms: libc++ before 15 has none.)
+        // NOLINTBEGIN(modernize-use-ranges)
         // The values from position on move `values.size()` places up, and
         // the values take their place. Past the new count, nothing is known.
         void insert(std::int32_t position, const std::vector<std::int32_t>& values) {
@@ -216,6 +218,8 @@ private:
             std::fill(std::next(slots.begin(), count), slots.end(), std::nullopt);
         }
 
+        // NOLINTEND(modernize-use-ranges)
+
         // The values appended, positions 0 to count - 1: each was written.
         [[nodiscard]] std::vector<std::int32_t> values() const {
             std::vector<std::int32_t> appended;
@@ -237,14 +241,14 @@ private:
         const std::int32_t room = capacity - model.count;
         const auto position =
             static_cast<std::int32_t>(choices.below(static_cast<std::uint32_t>(model.count) + 1));
-        const auto at = std::next(list.cbegin(), position);
+        const auto* const at = std::next(list.cbegin(), position);
         std::vector<std::int32_t> values(choices.below(static_cast<std::uint32_t>(room) + 1));
         for (std::int32_t& value : values) {
             value = choices.value();
         }
         const auto number = static_cast<std::int32_t>(values.size());
         IntList::iterator result{};
-        std::int32_t expected = position;  // where the result must point, or what it counts
+        const std::int32_t expected = position;  // where the result must point
         if (operation == 12 && number > 0) {
             const std::uint32_t form = choices.below(5);
             if (form == 0) {

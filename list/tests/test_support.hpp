@@ -10,6 +10,7 @@
 #include "escape.hpp"
 
 #include <cstdint>
+#include <iterator>
 
 // A capacity read through a volatile, so that no compiler can see it and
 // decide the allocation at compile time.
@@ -27,5 +28,32 @@ inline void makeAndEscape(std::int32_t capacity) {
 // Capacities past what a 32-bit address space holds: on 64-bit targets
 // INT32_MAX elements would fit, so that case runs on 32-bit targets only.
 constexpr bool addresses32 = sizeof(void*) == 4;
+
+// The iterators of a range of values, all 0, that holds none: they count,
+// with random access, so that the distance of any two is had at once.
+struct CountingIterator {
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = std::int32_t;
+    using difference_type = std::int64_t;
+    using pointer = void;
+    using reference = std::int32_t;
+
+    std::int64_t counted = 0;
+
+    std::int32_t operator*() const { return 0; }
+    CountingIterator& operator++() {
+        ++counted;
+        return *this;
+    }
+    CountingIterator operator++(int) {
+        const CountingIterator before = *this;
+        ++counted;
+        return before;
+    }
+    friend bool operator==(CountingIterator, CountingIterator) = default;
+    friend std::int64_t operator-(CountingIterator left, CountingIterator right) {
+        return left.counted - right.counted;
+    }
+};
 
 #endif  // INT_LIST_TEST_SUPPORT_HPP

@@ -114,6 +114,7 @@ public:
     INT_LIST_ALLOCATION_TAG constexpr IntList(Iterator first, Iterator last)
         : IntList(capacityFor(std::distance(first, last))) {
         std::copy(first, last, elements);
+        // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): counted once copied
         count = Count{getCapacity()};
     }
 
@@ -250,6 +251,7 @@ public:
     // constant a call from here to a member template defined later.)
     INT_LIST_CHECKS_TAG constexpr void assign(std::initializer_list<std::int32_t> values) {
         check(std::cmp_less_equal(values.size(), getCapacity()), assignPastCapacity);
+        // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
         std::copy(values.begin(), values.end(), begin());
         count = Count{static_cast<std::int32_t>(values.size())};
     }
@@ -265,8 +267,8 @@ public:
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr iterator insert_range(
         const_iterator position, Range&& values) {
         const auto inserted = sizeOf(values);
-        const iterator gap = openGap(position, std::cmp_less_equal(inserted, room()),
-                                     static_cast<std::int32_t>(inserted));
+        std::int32_t* const gap = openGap(position, std::cmp_less_equal(inserted, room()),
+                                          static_cast<std::int32_t>(inserted));
         std::copy(std::begin(values), std::end(values), gap);
         return gap;
     }
@@ -279,8 +281,8 @@ public:
                                                   Iterator last) {
         const auto inserted = std::distance(first, last);
         using Distance = decltype(inserted);
-        const iterator gap = openGap(position, inserted <= static_cast<Distance>(room()),
-                                     static_cast<std::int32_t>(inserted));
+        std::int32_t* const gap = openGap(position, inserted <= static_cast<Distance>(room()),
+                                          static_cast<std::int32_t>(inserted));
         std::copy(first, last, gap);
         return gap;
     }
@@ -290,8 +292,9 @@ public:
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position,
                                                   std::initializer_list<std::int32_t> values) {
         const auto inserted = static_cast<std::int32_t>(values.size());
-        const iterator gap =
+        std::int32_t* const gap =
             openGap(position, std::cmp_less_equal(values.size(), room()), inserted);
+        // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
         std::copy(values.begin(), values.end(), gap);
         return gap;
     }
@@ -300,7 +303,7 @@ public:
     // count. Inserts number copies of value before position, as insert_range.
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, std::int32_t number,
                                                   std::int32_t value) {
-        const iterator gap = openGap(position, 0 <= number && number <= room(), number);
+        std::int32_t* const gap = openGap(position, 0 <= number && number <= room(), number);
         std::fill(gap, std::next(gap, number), value);
         return gap;
     }
@@ -482,6 +485,7 @@ public:
     // the rest; returns how many were removed. For the C++20 free functions'
     // callers, found by argument-dependent lookup. Linear.
     friend constexpr std::int32_t erase(IntList& list, std::int32_t value) noexcept {
+        // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
         return list.dropFrom(std::remove(list.begin(), list.end(), value));
     }
 
@@ -641,7 +645,7 @@ private:
                                                                  std::int32_t number) {
         check(cbegin() <= position && position <= cend(), insertOutsideList);
         check(room, insertPastCapacity);
-        const iterator gap = std::next(begin(), position - cbegin());
+        std::int32_t* const gap = std::next(begin(), position - cbegin());
         if (number > 0 && gap != end()) {
             std::copy_backward(gap, end(), std::next(end(), number));
         }
@@ -658,8 +662,8 @@ private:
     // down with one memmove, none where nothing is removed or nothing follows.
     // Returns first's place.
     constexpr iterator closeGap(const_iterator first, const_iterator last) noexcept {
-        const iterator to = std::next(begin(), first - cbegin());
-        const iterator from = std::next(begin(), last - cbegin());
+        std::int32_t* const to = std::next(begin(), first - cbegin());
+        std::int32_t* const from = std::next(begin(), last - cbegin());
         if (to != from && from != end()) {
             std::copy(from, end(), to);
         }

@@ -34,8 +34,8 @@
 // This release of the list, read by #if.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 #define INT_LIST_VERSION_MAJOR 1
-#define INT_LIST_VERSION_MINOR 5
-#define INT_LIST_VERSION_PATCH 2
+#define INT_LIST_VERSION_MINOR 6
+#define INT_LIST_VERSION_PATCH 0
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 
 namespace int_list {

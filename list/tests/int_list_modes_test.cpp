@@ -15,12 +15,6 @@
 
 #include <gtest/gtest.h>
 
-// The address-space limit of the allocation-failure tests, where POSIX has
-// one. (WASI's C library has the header but refuses it: it has no processes.)
-#if __has_include(<sys/resource.h>) && !defined(__wasi__)
-#include <sys/resource.h>
-#endif
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -154,32 +148,6 @@ TEST(IntListDeathTest, NegativeCapacityAbortsWithItsLine) {
     }
 }
 
-// INT32_MAX elements: past a 32-bit address space, and past a 64-bit
-// process's once its address space is limited to 1 GiB. (AddressSanitizer
-// needs far more than that for itself, and qemu-user does not apply the limit.)
-#if defined(__SANITIZE_ADDRESS__)
-#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
-#endif
-#endif
-#if defined(RLIMIT_AS) && !defined(INT_LIST_TESTS_UNDER_QEMU) && !defined(INT_LIST_TEST_UNDER_ASAN)
-constexpr bool addressSpaceCanBeLimited = true;
-#else
-constexpr bool addressSpaceCanBeLimited = false;
-#endif
-
-void limitAddressSpace() {
-#ifdef RLIMIT_AS
-    constexpr rlim_t oneGiB = rlim_t{1} << 30U;
-    const rlimit limit{oneGiB, oneGiB};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) {
-        std::abort();
-    }
-#endif
-}
-
 // at stops where exceptions are off, in every mode.
 TEST(IntListDeathTest, AtOutsideTheListAbortsWithItsLine) {
     const std::string line = onlyLine(brokenLimitLine("at_outside_the_list"));
@@ -203,6 +171,8 @@ TEST(IntListDeathTest, MoreValuesThanACapacityCountsAbortWithItsLine) {
                 endedByAbort, onlyLine(brokenLimitLine("no_storage")));
 }
 
+// INT32_MAX elements: past a 32-bit address space, and past a 64-bit
+// process's once its address space is limited (test_support.hpp).
 TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
     if constexpr (!addresses32 && !addressSpaceCanBeLimited) {
         GTEST_SKIP() << "INT32_MAX elements fit this 64-bit address space, which this build "

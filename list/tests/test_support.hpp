@@ -9,7 +9,12 @@
 
 #include "escape.hpp"
 
+#if __has_include(<sys/resource.h>) && !defined(__wasi__)
+#include <sys/resource.h>
+#endif
+
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
 // A capacity read through a volatile, so that no compiler can see it and
@@ -28,6 +33,34 @@ inline void makeAndEscape(std::int32_t capacity) {
 // Capacities past what a 32-bit address space holds: on 64-bit targets
 // INT32_MAX elements would fit, so that case runs on 32-bit targets only.
 constexpr bool addresses32 = sizeof(void*) == 4;
+
+// INT32_MAX elements are past a 32-bit address space, and past a 64-bit
+// process's once limitAddressSpace has limited it to 1 GiB, where POSIX has
+// the limit. (WASI's C library has the header but refuses it: it has no
+// processes. AddressSanitizer needs far more than 1 GiB for itself, and
+// qemu-user does not apply the limit.)
+#if defined(__SANITIZE_ADDRESS__)
+#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define INT_LIST_TEST_UNDER_ASAN  // NOLINT(cppcoreguidelines-macro-usage): read by #if
+#endif
+#endif
+#if defined(RLIMIT_AS) && !defined(INT_LIST_TESTS_UNDER_QEMU) && !defined(INT_LIST_TEST_UNDER_ASAN)
+constexpr bool addressSpaceCanBeLimited = true;
+#else
+constexpr bool addressSpaceCanBeLimited = false;
+#endif
+
+inline void limitAddressSpace() {
+#ifdef RLIMIT_AS
+    constexpr rlim_t oneGiB = rlim_t{1} << 30U;
+    const rlimit limit{oneGiB, oneGiB};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::abort();
+    }
+#endif
+}
 
 // The iterators of a range of values, all 0, that holds none: they count,
 // with random access, so that the distance of any two is had at once.

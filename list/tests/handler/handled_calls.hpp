@@ -13,9 +13,16 @@ void forEachHandledLimit(
     const std::function<void(const char* name, const char* line, void (*call)())>& check);
 // The line of the limit of that name, from the table.
 const char* handledLine(const char* name);
+// From the same unit: every member called inside its limits, as
+// header_paths/every_member.hpp calls them, so that each line of the
+// handler's own forms of the members runs.
+std::int64_t handledEveryMember(std::int32_t capacity);
 
 // From a unit built with the handler and exceptions off: makes a list of the
 // capacity and lets its block escape.
 void makeHandledWithoutExceptions(std::int32_t capacity);
+// From the same unit: a full list of 0, 1, ... count - 1, read by at and by
+// the const at at position; returns the sum of the two reads.
+std::int32_t handledAtWithoutExceptions(std::int32_t count, std::int32_t position);
 
 #endif  // INT_LIST_HANDLER_HANDLED_CALLS_HPP

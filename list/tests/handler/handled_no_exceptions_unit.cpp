@@ -17,3 +17,12 @@ void makeHandledWithoutExceptions(std::int32_t capacity) {
     const IntList list(capacity);
     escape(list);
 }
+
+std::int32_t handledAtWithoutExceptions(std::int32_t count, std::int32_t position) {
+    IntList list(count);
+    for (std::int32_t value = 0; value < count; ++value) {
+        list.add(value);
+    }
+    const IntList& readOnly = list;
+    return list.at(position) + readOnly.at(position);
+}

@@ -5,8 +5,11 @@
 // int_list::onBrokenLimit.
 #include <int_list/int_list.hpp>
 
+#include "../header_paths/every_member.hpp"
 #include "broken_limits.hpp"  // only here: its calls are made in this mode
 #include "handled_calls.hpp"
+
+#include <cstdint>
 
 #include <functional>
 
@@ -19,4 +22,8 @@ void forEachHandledLimit(
 
 const char* handledLine(const char* name) {
     return brokenLimitLine(name);
+}
+
+std::int64_t handledEveryMember(std::int32_t capacity) {
+    return everyMember(capacity);
 }

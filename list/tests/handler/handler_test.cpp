@@ -7,7 +7,9 @@
 // default: the line, then abort.
 #include <int_list/int_list.hpp>
 
+#include "../header_paths/every_member.hpp"
 #include "../stops.hpp"
+#include "../test_support.hpp"
 #include "handled_calls.hpp"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,12 @@ void int_list::onBrokenLimit(const char* message) noexcept {
 }
 
 namespace {
+
+// Inside the limits the handler's forms do what the others do, and reach
+// no handler.
+TEST(IntListHandler, CallsInsideTheLimitsReachNoHandler) {
+    EXPECT_EQ(handledEveryMember(16), everyMember(16));
+}
 
 #if defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST
 std::string handled(const char* message) {
@@ -66,6 +74,28 @@ TEST(IntListHandlerDeathTest, UnitWithoutTheSwitchWritesItsLine) {
 TEST(IntListHandlerDeathTest, WithoutExceptionsANegativeCapacityReachesTheHandler) {
     EXPECT_EXIT(makeHandledWithoutExceptions(-1), endedByAbort,
                 handled(handledLine("negative_capacity")));
+}
+
+// at's check is the handler's too where exceptions are off, in every mode.
+TEST(IntListHandlerDeathTest, WithoutExceptionsAtOutsideTheListReachesTheHandler) {
+    EXPECT_EQ(handledAtWithoutExceptions(3, 2), 4);
+    EXPECT_EXIT(static_cast<void>(handledAtWithoutExceptions(3, 3)), endedByAbort,
+                handled(handledLine("at_outside_the_list")));
+}
+
+TEST(IntListHandlerDeathTest, WithoutExceptionsStorageThatCantBeHadReachesTheHandler) {
+    if constexpr (!addresses32 && !addressSpaceCanBeLimited) {
+        GTEST_SKIP() << "INT32_MAX elements fit this 64-bit address space, which this build "
+                        "can't limit";
+    }
+    EXPECT_EXIT(
+        {
+            if constexpr (!addresses32) {
+                limitAddressSpace();
+            }
+            makeHandledWithoutExceptions(INT32_MAX);
+        },
+        endedByAbort, handled(handledLine("no_storage")));
 }
 #endif
 #else

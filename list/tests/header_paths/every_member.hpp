@@ -20,7 +20,11 @@ std::int64_t everyMemberUnchecked(std::int32_t capacity);
 std::int64_t everyMemberCheckedNoExceptions(std::int32_t capacity);
 std::int64_t everyMemberUncheckedNoExceptions(std::int32_t capacity);
 
-inline std::int64_t everyMember(std::int32_t capacity) {
+// In an unnamed namespace: each unit keeps its own copy, in its own mode,
+// where one inline function would be the linker's one choice for all.
+// NOLINTNEXTLINE(cert-dcl59-cpp,google-build-namespaces)
+namespace {
+std::int64_t everyMember(std::int32_t capacity) {
     int_list::IntList list(capacity);
     list.add(1);
     list.push_back(2);
@@ -62,5 +66,6 @@ inline std::int64_t everyMember(std::int32_t capacity) {
     sum += roomy.back() + IntList().getCapacity();
     return sum + (readOnly.data() == readOnly.cbegin() ? 1 : 0);
 }
+}  // namespace
 
 #endif  // INT_LIST_HEADER_PATHS_EVERY_MEMBER_HPP

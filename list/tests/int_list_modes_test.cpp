@@ -174,18 +174,11 @@ TEST(IntListDeathTest, MoreValuesThanACapacityCountsAbortWithItsLine) {
 // INT32_MAX elements: past a 32-bit address space, and past a 64-bit
 // process's once its address space is limited (test_support.hpp).
 TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
-    if constexpr (!addresses32 && !addressSpaceCanBeLimited) {
-        GTEST_SKIP() << "INT32_MAX elements fit this 64-bit address space, which this build "
-                        "can't limit";
+    if constexpr (!storageCanBeRefused) {
+        GTEST_SKIP() << storageFits;
     }
-    EXPECT_EXIT(
-        {
-            if constexpr (!addresses32) {
-                limitAddressSpace();
-            }
-            makeAndEscape(INT32_MAX);
-        },
-        endedByAbort, onlyLine(brokenLimitLine("no_storage")));
+    EXPECT_EXIT(makeWithStorageThatCantBeHad(makeAndEscape), endedByAbort,
+                onlyLine(brokenLimitLine("no_storage")));
 }
 #endif
 

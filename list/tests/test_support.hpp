@@ -35,7 +35,7 @@ inline void makeAndEscape(std::int32_t capacity) {
 constexpr bool addresses32 = sizeof(void*) == 4;
 
 // INT32_MAX elements are past a 32-bit address space, and past a 64-bit
-// process's once limitAddressSpace has limited it to 1 GiB, where POSIX has
+// process's once it is limited to 1 GiB (below), where POSIX has
 // the limit. (WASI's C library has the header but refuses it: it has no
 // processes. AddressSanitizer needs far more than 1 GiB for itself, and
 // qemu-user does not apply the limit.)
@@ -52,14 +52,26 @@ constexpr bool addressSpaceCanBeLimited = true;
 constexpr bool addressSpaceCanBeLimited = false;
 #endif
 
-inline void limitAddressSpace() {
+// Whether a list of INT32_MAX elements can't have its storage here.
+constexpr bool storageCanBeRefused = addresses32 || addressSpaceCanBeLimited;
+// Why a test of that is left out where it can't.
+constexpr const char* storageFits =
+    "INT32_MAX elements fit this 64-bit address space, which this build can't limit";
+
+// Makes a list of INT32_MAX elements by `make`, once the address space of a
+// 64-bit process is limited: its storage can't be had. For a death test's
+// child, which the limit outlives.
+inline void makeWithStorageThatCantBeHad(void (*make)(std::int32_t capacity)) {
 #ifdef RLIMIT_AS
-    constexpr rlim_t oneGiB = rlim_t{1} << 30U;
-    const rlimit limit{oneGiB, oneGiB};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) {
-        std::abort();
+    if constexpr (!addresses32) {
+        constexpr rlim_t oneGiB = rlim_t{1} << 30U;
+        const rlimit limit{oneGiB, oneGiB};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            std::abort();
+        }
     }
 #endif
+    make(INT32_MAX);
 }
 
 // The iterators of a range of values, all 0, that holds none: they count,

@@ -84,18 +84,11 @@ TEST(IntListHandlerDeathTest, WithoutExceptionsAtOutsideTheListReachesTheHandler
 }
 
 TEST(IntListHandlerDeathTest, WithoutExceptionsStorageThatCantBeHadReachesTheHandler) {
-    if constexpr (!addresses32 && !addressSpaceCanBeLimited) {
-        GTEST_SKIP() << "INT32_MAX elements fit this 64-bit address space, which this build "
-                        "can't limit";
+    if constexpr (!storageCanBeRefused) {
+        GTEST_SKIP() << storageFits;
     }
-    EXPECT_EXIT(
-        {
-            if constexpr (!addresses32) {
-                limitAddressSpace();
-            }
-            makeHandledWithoutExceptions(INT32_MAX);
-        },
-        endedByAbort, handled(handledLine("no_storage")));
+    EXPECT_EXIT(makeWithStorageThatCantBeHad(makeHandledWithoutExceptions), endedByAbort,
+                handled(handledLine("no_storage")));
 }
 #endif
 #else

@@ -242,13 +242,16 @@ private:
         const auto position =
             static_cast<std::int32_t>(choices.below(static_cast<std::uint32_t>(model.count) + 1));
         const auto* const at = std::next(list.cbegin(), position);
-        std::vector<std::int32_t> values(choices.below(static_cast<std::uint32_t>(room) + 1));
-        for (std::int32_t& value : values) {
-            value = choices.value();
-        }
+        const auto drawn = [&choices](std::int32_t most) {
+            std::vector<std::int32_t> chosen(choices.below(static_cast<std::uint32_t>(most) + 1));
+            for (std::int32_t& value : chosen) {
+                value = choices.value();
+            }
+            return chosen;
+        };
+        std::vector<std::int32_t> values = drawn(room);  // at most what fits
         const auto number = static_cast<std::int32_t>(values.size());
-        IntList::iterator result{};
-        const std::int32_t expected = position;  // where the result must point
+        IntList::iterator result{};  // an insert's or an erase's, which must be at position
         if (operation == 12 && number > 0) {
             const std::uint32_t form = choices.below(5);
             if (form == 0) {
@@ -298,7 +301,7 @@ private:
             model.resize(newCount, value);
             return;
         } else if (operation == 16) {
-            values.resize(std::min(values.size(), model.slots.size()));
+            values = drawn(capacity);  // any count up to the capacity, not only the room
             const std::uint32_t form = choices.below(3);
             if (form == 0 && !values.empty()) {
                 values.assign(values.size(), values[0]);
@@ -323,7 +326,7 @@ private:
         } else {
             return;
         }
-        fault = result == std::next(list.begin(), expected)
+        fault = result == std::next(list.begin(), position)
                     ? ""
                     : "insert or erase returned another place";
     }

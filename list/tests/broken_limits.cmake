@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # int_list_read_broken_limits(<broken_limits.txt> <variable>): the list's
 # broken limits from their one table, as a flat list of four items a row:
-# the name, the line, "always", "checked" or "allocation", and the call
+# the name, the line, "always" or "allocation", and the call
 # ("-" for none),
 # whose semicolons, which a CMake list can't hold, are each "<semicolon>".
 function(int_list_read_broken_limits file variable)
@@ -14,8 +14,8 @@ function(int_list_read_broken_limits file variable)
     if(row STREQUAL "" OR row MATCHES "^#")
       continue()
     endif()
-    if(NOT row MATCHES "^([a-z0-9_]+) \\| (IntList: [^|]+) \\| (always|checked|allocation) \\| (.+)$")
-      message(FATAL_ERROR "${file}: a row is not <name> | <line> | always|checked|allocation | <call>: ${row}")
+    if(NOT row MATCHES "^([a-z0-9_]+) \\| (IntList: [^|]+) \\| (always|allocation) \\| (.+)$")
+      message(FATAL_ERROR "${file}: a row is not <name> | <line> | always|allocation | <call>: ${row}")
     endif()
     list(APPEND limits ${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" ${CMAKE_MATCH_3} "${CMAKE_MATCH_4}")
   endforeach()

@@ -252,13 +252,14 @@ constexpr auto readUnwritten = [] {
 static_assert(evaluates<readWritten>);
 static_assert(!evaluates<readUnwritten>, "a read of an unwritten position is rejected");
 
-// Every broken limit of broken_limits.txt that constant evaluation rejects
-// in every mode, a negative capacity among them: the first row that
-// evaluates all the same, or the number of rows.
+// Every broken limit of broken_limits.txt, rejected by constant evaluation
+// in every mode, checked or not, and the failures to have storage with it (a
+// negative capacity, at outside the list): the first row that evaluates all
+// the same, or the number of rows.
 template <std::size_t... row>
 constexpr std::size_t firstRowEvaluated(std::index_sequence<row...> /*rows*/) {
     constexpr std::array<bool, sizeof...(row)> evaluated{
-        (brokenLimits.at(row).rejectedInEveryMode && evaluates<brokenLimits.at(row).call>)...};
+        evaluates<brokenLimits.at(row).call>...};
     for (std::size_t index = 0; index < evaluated.size(); ++index) {
         if (evaluated.at(index)) {
             return index;

@@ -112,8 +112,8 @@ public:
     // can't be had, refused as a negative capacity is. Linear.
     template <Int32ForwardIterator Iterator>
     INT_LIST_ALLOCATION_TAG constexpr IntList(Iterator first, Iterator last)
-        : IntList(capacityFor(std::distance(first, last))) {
-        std::copy(first, last, elements);
+        : IntList(capacityFor(distanceOf(first, last))) {
+        copyValues(first, last, getCapacity(), elements);
         // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): counted once copied
         count = Count{getCapacity()};
     }
@@ -190,19 +190,23 @@ public:
     // Requires: room for every value, 0 <= std::size(values) <= capacity -
     // count, checked once before anything is written, for any size the range
     // reports: seen as an unsigned number at least as wide as intmax_t, a
-    // negative size is past any capacity, so one compare refuses both.
-    // Appends the values in order, copying as std::copy does. Linear in their
-    // number. The range is read where it is, never moved from, so it is taken
-    // by reference however it comes. (No comment stands in the body: merging
-    // a template's instantiations, llvm-cov can count such a line as never run.)
+    // negative size is past any capacity, so one compare refuses both; and
+    // as many values as the size says, no more and no fewer (see
+    // copyValues). Appends the values in order, one memcpy from a contiguous
+    // range. Linear in their number. The values are written past the count
+    // before it grows, so a source that throws leaves the list as it was,
+    // and one that reads this list (the list itself) reads its values as
+    // they were. The range is read where it is, never moved from, so it is
+    // taken by reference however it comes.
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range = std::initializer_list<std::int32_t>>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
         const std::int32_t position = getCount();
         const auto added = sizeOf(values);
         check(std::cmp_less_equal(added, getCapacity() - position), rangePastCapacity);
-        std::copy(std::begin(values), std::end(values), std::next(elements, position));
-        count = Count{position + static_cast<std::int32_t>(added)};
+        const auto number = static_cast<std::int32_t>(added);
+        copyValues(std::begin(values), std::end(values), number, std::next(elements, position));
+        count = Count{position + number};
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
@@ -225,16 +229,18 @@ public:
         count = Count{newCount};
     }
 
-    // Requires: std::size(values) <= capacity, judged as addRange judges it;
-    // values is not this list. The list becomes the values.
+    // Requires: std::size(values) <= capacity, and as many values as the
+    // size says, judged as addRange judges them. The list becomes the
+    // values, written from position 0 on (see assignValues for a source that
+    // reads this list); a source that throws leaves a list whose every value
+    // is written, the old count kept.
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void assign_range(
         Range&& values) {
         const auto assigned = sizeOf(values);
         check(std::cmp_less_equal(assigned, getCapacity()), assignPastCapacity);
-        std::copy(std::begin(values), std::end(values), begin());
-        count = Count{static_cast<std::int32_t>(assigned)};
+        assignValues(std::begin(values), std::end(values), static_cast<std::int32_t>(assigned));
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
@@ -256,44 +262,43 @@ public:
         count = Count{static_cast<std::int32_t>(values.size())};
     }
 
-    // Requires: begin() <= position <= end(), room for every value, judged
-    // as addRange judges it, and values not this list. Inserts the values
-    // before position, in order, moving the values from there on up with
-    // one memmove; returns the first inserted, or position where there is
-    // none. Iterators before position stay valid; those after name other
-    // values.
+    // Requires: begin() <= position <= end(), room for every value, and as
+    // many values as the size says, judged as addRange judges them. Inserts
+    // the values before position, in order, as a copy of them would be
+    // inserted, whatever they are read from (this list too); returns the
+    // first inserted, or position where there is none. Iterators before
+    // position stay valid; those after name other values. A source that
+    // throws leaves the list as it was. A contiguous range from another
+    // block costs one memmove and one memcpy; any other source is written
+    // past the count first, then rotated into place (insertValues).
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr iterator insert_range(
         const_iterator position, Range&& values) {
         const auto inserted = sizeOf(values);
-        std::int32_t* const gap = openGap(position, std::cmp_less_equal(inserted, room()),
-                                          static_cast<std::int32_t>(inserted));
-        std::copy(std::begin(values), std::end(values), gap);
-        return gap;
+        checkInsert(position, std::cmp_less_equal(inserted, room()));
+        return insertValues(position, std::begin(values), std::end(values),
+                            static_cast<std::int32_t>(inserted));
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
-    // Requires: begin() <= position <= end(), room for every value, and
-    // [first, last) not in this list. As insert_range.
+    // Requires: begin() <= position <= end(), first <= last (a distance
+    // that is not negative), and room for every value. As insert_range.
     template <Int32ForwardIterator Iterator>
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, Iterator first,
                                                   Iterator last) {
-        const auto inserted = std::distance(first, last);
-        using Distance = decltype(inserted);
-        std::int32_t* const gap = openGap(position, inserted <= static_cast<Distance>(room()),
-                                          static_cast<std::int32_t>(inserted));
-        std::copy(first, last, gap);
-        return gap;
+        const auto inserted = distanceOf(first, last);
+        checkInsert(position, within(inserted, room()));
+        return insertValues(position, first, last, static_cast<std::int32_t>(inserted));
     }
 
     // Requires: begin() <= position <= end(), and room for every value. As
-    // insert_range.
+    // insert_range; the braced values are a block of their own.
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position,
                                                   std::initializer_list<std::int32_t> values) {
         const auto inserted = static_cast<std::int32_t>(values.size());
-        std::int32_t* const gap =
-            openGap(position, std::cmp_less_equal(values.size(), room()), inserted);
+        checkInsert(position, std::cmp_less_equal(values.size(), room()));
+        std::int32_t* const gap = openGap(position, inserted);
         // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
         std::copy(values.begin(), values.end(), gap);
         return gap;
@@ -303,7 +308,8 @@ public:
     // count. Inserts number copies of value before position, as insert_range.
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, std::int32_t number,
                                                   std::int32_t value) {
-        std::int32_t* const gap = openGap(position, 0 <= number && number <= room(), number);
+        checkInsert(position, 0 <= number && number <= room());
+        std::int32_t* const gap = openGap(position, number);
         std::fill(gap, std::next(gap, number), value);
         return gap;
     }
@@ -313,6 +319,20 @@ public:
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, std::int32_t value) {
         return insert(position, 1, value);
     }
+
+    // A position is an iterator: an integer in its place (the literal 0,
+    // which would convert to a null pointer) is refused when compiled.
+    template <std::integral Position, class... Values>
+    iterator insert(Position position, Values&&... values) = delete;
+    template <std::integral Position>
+    iterator insert(Position position, std::initializer_list<std::int32_t> values) = delete;
+    template <std::integral Position, class Range>
+    iterator insert_range(Position position, Range&& values) = delete;
+    template <std::integral Position>
+    iterator erase(Position position) = delete;
+    template <class First, class Last>
+    requires std::integral<First> || std::integral<Last>
+    iterator erase(First first, Last last) = delete;
 
     // Requires: begin() <= position < end(). Removes the value at position,
     // moving the rest one place down (one memmove); returns the iterator
@@ -379,16 +399,22 @@ public:
     // The value at position, checked in every mode, as the standard
     // containers' at is: where position < 0 or >= count, this throws
     // std::out_of_range, or with exceptions off stops as a broken limit does,
-    // with "IntList: at outside the list".
-    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(std::int32_t position) {
+    // with "IntList: at outside the list". The position is of any integer
+    // type but bool, as generic code passes it, and compared whole: never
+    // cut to 32 bits, so that 2^32 is past the list, not position 0.
+    template <class Position>
+    requires std::integral<Position> && (!std::same_as<Position, bool>)
+    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(Position position) {
         checkAt(position);
-        return elementAt(elements, position);
+        return elementAt(elements, static_cast<std::int32_t>(position));
     }
     // As at above, on a const list.
+    template <class Position>
+    requires std::integral<Position> && (!std::same_as<Position, bool>)
     INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(
-        std::int32_t position) const {
+        Position position) const {
         checkAt(position);
-        return elementAt(elements, position);
+        return elementAt(elements, static_cast<std::int32_t>(position));
     }
 
     // Requires: count > 0. The first value.
@@ -559,6 +585,8 @@ private:
     static constexpr const char* assignPastCapacity =
         INT_LIST_LINE("IntList: assign past the capacity");
     static constexpr const char* atOutsideList = INT_LIST_LINE("IntList: at outside the list");
+    static constexpr const char* sizeNotLength =
+        INT_LIST_LINE("IntList: range size differs from its length");
 #undef INT_LIST_LINE
     // NOLINTEND(cppcoreguidelines-macro-usage)
 
@@ -614,6 +642,9 @@ private:
     template <class Distance>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t capacityFor(
         Distance number) {
+        if (number < Distance{0}) {
+            return -1;  // a reversed pair: refused by allocate, as a negative capacity
+        }
         if constexpr (sizeof(Distance) > sizeof(std::int32_t)) {
             if (number > static_cast<Distance>(INT32_MAX)) {
 #ifdef __cpp_exceptions
@@ -636,21 +667,150 @@ private:
         return static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(std::size(values)));
     }
 
-    // Checks an insert's limits (the position, then `room`: whether the
-    // values fit), then moves the values from position on `number` places
-    // up, with one memmove, and counts the inserted values; returns the gap,
-    // for the caller to fill. Nothing is moved where nothing is inserted or
-    // nothing follows, so a moved-from list's null block is never passed on.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr iterator openGap(const_iterator position, bool room,
-                                                                 std::int32_t number) {
+    // An insert's limits: the position, then `fits`, whether the values do.
+    INT_LIST_CHECKS_TAG constexpr void checkInsert(const_iterator position, bool fits) const {
         check(cbegin() <= position && position <= cend(), insertOutsideList);
-        check(room, insertPastCapacity);
+        check(fits, insertPastCapacity);
+    }
+
+    // Moves the values from position on `number` places up, with one
+    // memmove, and counts the inserted values; returns the gap, for the
+    // caller to fill. Both are checked (checkInsert). Nothing is moved where
+    // nothing is inserted or nothing follows, so a moved-from list's null
+    // block is never passed on.
+    [[nodiscard]] constexpr iterator openGap(const_iterator position,
+                                             std::int32_t number) noexcept {
         std::int32_t* const gap = std::next(begin(), position - cbegin());
         if (number > 0 && gap != end()) {
             std::copy_backward(gap, end(), std::next(end(), number));
         }
         count = Count{getCount() + number};
         return gap;
+    }
+
+    // Inserts the `number` values from first before position, both checked
+    // (checkInsert): what inserting a copy of them does, whatever they are
+    // read from. A contiguous source outside this block opens the gap and
+    // is copied into it (one memmove, one memcpy). Any other source, this
+    // block itself, or one whose block constant evaluation can't compare, is
+    // written past the count, where no value is read, then rotated before
+    // position: a throw leaves the count and every value as they were, and a
+    // source that reads this list reads its values as they were.
+    template <class Iterator, class Sentinel>
+    INT_LIST_CHECKS_TAG constexpr iterator insertValues(const_iterator position, Iterator first,
+                                                        Sentinel last, std::int32_t number) {
+        std::int32_t* const gap = std::next(begin(), position - cbegin());
+        if (gap != end() && !std::is_constant_evaluated() && outsideBlock(first, number)) {
+            copyValues(first, last, number, openGap(position, number));
+            return gap;
+        }
+        copyValues(first, last, number, end());
+        std::rotate(gap, end(), std::next(end(), number));
+        count = Count{getCount() + number};
+        return gap;
+    }
+
+    // Whether the `number` values from first lie in one block that is not
+    // this list's: known of contiguous iterators alone, by their addresses.
+    template <class Iterator>
+    [[nodiscard]] bool outsideBlock(Iterator first, std::int32_t number) const noexcept {
+        if constexpr (std::contiguous_iterator<Iterator>) {
+            // Addresses, not pointers, compared: two blocks' pointers have no
+            // order of their own, their addresses a total one.
+            // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
+            const auto low = reinterpret_cast<std::uintptr_t>(std::to_address(first));
+            const auto high = low + sizeof(std::int32_t) * static_cast<std::uint32_t>(number);
+            const auto blockLow = reinterpret_cast<std::uintptr_t>(elements);
+            // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+            const auto blockHigh =
+                blockLow + sizeof(std::int32_t) * static_cast<std::uint32_t>(getCapacity());
+            return high <= blockLow || blockHigh <= low;
+        } else {
+            return false;
+        }
+    }
+
+    // Makes the list the `number` values from first, checked against the
+    // capacity by the caller. Each is written at its position in order, so a
+    // source that throws leaves the old count, every value inside it written.
+    // A source that reads this list through its pointers, or through reverse
+    // or move iterators over them, is read as a copy would be: a forward
+    // source never writes a position before it is read; a reversed one is
+    // copied forward, then reversed in place.
+    template <class Iterator, class Sentinel>
+    INT_LIST_CHECKS_TAG constexpr void assignValues(Iterator first, Sentinel last,
+                                                    std::int32_t number) {
+        if constexpr (isReverse<Iterator>) {
+            if constexpr (std::same_as<Iterator, Sentinel>) {
+                assignValues(last.base(), first.base(), number);
+                std::reverse(begin(), end());
+                return;
+            }
+        }
+        copyValues(first, last, number, begin());
+        count = Count{number};
+    }
+
+    // Whether Iterator is a std::reverse_iterator.
+    template <class Iterator>
+    static constexpr bool isReverse = requires {
+        typename Iterator::iterator_type;
+        requires std::same_as<Iterator, std::reverse_iterator<typename Iterator::iterator_type>>;
+    };
+
+    // Writes exactly `number` values from first to `to`, the number the caller
+    // checked: a size or a distance. Where a checked build can tell that the
+    // source's length differs (a sentinel that measures it, or a sized range
+    // read to its end), it stops with "IntList: range size differs from its
+    // length" rather than write past the room checked or leave a position
+    // unwritten: before any write where the length is had in constant time,
+    // else as the values run out or outlast the number. One memcpy from a
+    // contiguous source.
+    template <class Iterator, class Sentinel>
+    INT_LIST_CHECKS_TAG static constexpr void copyValues(Iterator first, Sentinel last,
+                                                         std::int32_t number, std::int32_t* to) {
+        if constexpr (std::sized_sentinel_for<Sentinel, Iterator>) {
+            check(last - first == static_cast<decltype(last - first)>(number), sizeNotLength);
+            if constexpr (std::contiguous_iterator<Iterator>) {
+                if (number > 0) {
+                    std::copy_n(std::to_address(first), number, to);
+                }
+                return;
+            }
+        }
+        for (std::int32_t written = 0; written < number; ++written) {
+            if constexpr (!std::sized_sentinel_for<Sentinel, Iterator>) {
+                check(!(first == last), sizeNotLength);
+            }
+            *std::next(to, written) = *first;
+            ++first;
+        }
+        if constexpr (!std::sized_sentinel_for<Sentinel, Iterator>) {
+            check(first == last, sizeNotLength);
+        }
+    }
+
+    // The number of values in [first, last): at once where the iterators
+    // measure it, else by walking. Of the iterators' own difference type,
+    // which may be wider than intmax_t (__int128) or a class, compared
+    // whole by within() and capacityFor().
+    template <class Iterator>
+    [[nodiscard]] static constexpr auto distanceOf(Iterator first, Iterator last) {
+        if constexpr (std::sized_sentinel_for<Iterator, Iterator>) {
+            return last - first;
+        } else {
+            std::iter_difference_t<Iterator> number{0};
+            for (; !(first == last); ++first) {
+                ++number;
+            }
+            return number;
+        }
+    }
+
+    // Whether 0 <= number <= most, for a number of any integer-like type.
+    template <class Number>
+    [[nodiscard]] static constexpr bool within(Number number, std::int32_t most) noexcept {
+        return !(number < Number{0}) && !(static_cast<Number>(most) < number);
     }
 
     // How many more values fit.
@@ -679,9 +839,12 @@ private:
         return dropped;
     }
 
-    // at's check, made in every mode.
-    INT_LIST_ALLOCATION_TAG constexpr void checkAt(std::int32_t position) const {
-        if (position < 0 || position >= getCount()) [[unlikely]] {
+    // at's check, made in every mode, on the position whole (promoted, so
+    // that the character types compare too).
+    template <class Position>
+    INT_LIST_ALLOCATION_TAG constexpr void checkAt(Position position) const {
+        if (std::cmp_less(+position, 0) || std::cmp_greater_equal(+position, getCount()))
+            [[unlikely]] {
 #ifdef __cpp_exceptions
             throw std::out_of_range("IntList: at outside the list");
 #else
@@ -690,12 +853,17 @@ private:
         }
     }
 
-    // The one place each limit is checked; with the checks off it is gone.
-    // In constant evaluation a failed check reaches stop(), which can't be
-    // evaluated there, so the compiler rejects the call.
+    // The one place each limit is checked; with the checks off it is gone
+    // from the program. Constant evaluation checks in every mode: a failed
+    // check reaches stop(), which can't be evaluated there, so the compiler
+    // rejects the call, checked build or not.
     INT_LIST_CHECKS_TAG static constexpr void check(bool holds, const char* brokenLine) noexcept {
         if constexpr (INT_LIST_CHECKED) {
             if (!holds) [[unlikely]] {
+                stop(brokenLine);
+            }
+        } else if (std::is_constant_evaluated()) {
+            if (!holds) {
                 stop(brokenLine);
             }
         }

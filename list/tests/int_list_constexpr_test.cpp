@@ -258,8 +258,7 @@ static_assert(!evaluates<readUnwritten>, "a read of an unwritten position is rej
 // the same, or the number of rows.
 template <std::size_t... row>
 constexpr std::size_t firstRowEvaluated(std::index_sequence<row...> /*rows*/) {
-    constexpr std::array<bool, sizeof...(row)> evaluated{
-        evaluates<brokenLimits.at(row).call>...};
+    constexpr std::array<bool, sizeof...(row)> evaluated{evaluates<brokenLimits.at(row).call>...};
     for (std::size_t index = 0; index < evaluated.size(); ++index) {
         if (evaluated.at(index)) {
             return index;

@@ -58,6 +58,10 @@ concept SizedInt32Range = requires(Range& range) {
     requires std::same_as<std::iter_value_t<decltype(std::begin(range))>, std::int32_t>;
 };
 
+// Any integer type but bool: what generic code passes as a position.
+template <class Type>
+concept Integer = std::integral<Type> && !std::same_as<Type, bool>;
+
 // What the members that take an iterator pair take: forward iterators over
 // std::int32_t, so that the values can be counted before any is written.
 template <class Iterator>
@@ -330,9 +334,12 @@ public:
     iterator insert_range(Position position, Range&& values) = delete;
     template <std::integral Position>
     iterator erase(Position position) = delete;
-    template <class First, class Last>
-    requires std::integral<First> || std::integral<Last>
-    iterator erase(First first, Last last) = delete;
+    template <std::integral Position>
+    iterator erase(Position first, Position last) = delete;
+    template <std::integral Position>
+    iterator erase(Position first, const_iterator last) = delete;
+    template <std::integral Position>
+    iterator erase(const_iterator first, Position last) = delete;
 
     // Requires: begin() <= position < end(). Removes the value at position,
     // moving the rest one place down (one memmove); returns the iterator
@@ -402,15 +409,13 @@ public:
     // with "IntList: at outside the list". The position is of any integer
     // type but bool, as generic code passes it, and compared whole: never
     // cut to 32 bits, so that 2^32 is past the list, not position 0.
-    template <class Position>
-    requires std::integral<Position> && (!std::same_as<Position, bool>)
+    template <Integer Position>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(Position position) {
         checkAt(position);
         return elementAt(elements, static_cast<std::int32_t>(position));
     }
     // As at above, on a const list.
-    template <class Position>
-    requires std::integral<Position> && (!std::same_as<Position, bool>)
+    template <Integer Position>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(
         Position position) const {
         checkAt(position);

@@ -79,6 +79,14 @@ TEST(IntList, AtOutsideTheListThrowsOutOfRange) {
             EXPECT_STREQ(error.what(), brokenLimitLine("at_outside_the_list")) << position;
         }
     }
+    // A position of a wider type is compared whole, never cut to 32 bits.
+    for (const std::uint64_t position : {std::uint64_t{1} << 32U, (std::uint64_t{1} << 32U) + 1,
+                                         std::uint64_t{UINT32_MAX} + 2, UINT64_MAX}) {
+        EXPECT_THROW(static_cast<void>(list.at(position)), std::out_of_range) << position;
+        EXPECT_THROW(static_cast<void>(constList.at(static_cast<std::int64_t>(position))),
+                     std::out_of_range)
+            << position;
+    }
 }
 #endif
 
@@ -162,6 +170,13 @@ TEST(IntListDeathTest, AtOutsideTheListAbortsWithItsLine) {
         {
             const IntList list(2);
             static_cast<void>(list.at(unseen(-1)));
+        },
+        endedByAbort, line);
+    EXPECT_EXIT(
+        {
+            IntList list(2);
+            list.add(1);
+            static_cast<void>(list.at(std::uint64_t{1} << 32U));
         },
         endedByAbort, line);
 }

@@ -21,6 +21,7 @@
 #include <queue>
 #include <span>
 #include <stack>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_set>
@@ -42,6 +43,51 @@ static_assert(!std::is_constructible_v<IntList, const std::int64_t*, const std::
 static_assert(std::is_same_v<decltype(std::declval<IntList&>().emplace_back()), std::int32_t&>);
 static_assert(std::is_same_v<decltype(erase(std::declval<IntList&>(), 0)), std::int32_t>);
 static_assert(std::is_same_v<decltype(std::declval<const IntList&>().at(0)), const std::int32_t&>);
+
+// A position is an iterator: an integer there, the literal 0 above all
+// (a null pointer to the list, a class to std::vector), is refused when
+// compiled, as std::vector refuses it.
+template <class Container>
+concept TakesAnIntegerPosition = requires(Container& container,
+                                          const std::array<std::int32_t, 1>& values) {
+    container.insert(0, 5);
+}
+|| requires(Container& container) {
+    container.insert(0, 2, 9);
+}
+|| requires(Container& container) {
+    container.insert(0, {1, 2});
+}
+|| requires(Container& container, const std::array<std::int32_t, 1>& values) {
+    container.insert(0, values.begin(), values.end());
+}
+|| requires(Container& container) {
+    container.erase(0);
+}
+|| requires(Container& container) {
+    container.erase(0, 0);
+}
+|| requires(Container& container) {
+    container.erase(0, container.end());
+}
+|| requires(Container& container) {
+    container.erase(container.begin(), 0);
+};
+static_assert(!TakesAnIntegerPosition<std::vector<std::int32_t>>);
+static_assert(!TakesAnIntegerPosition<IntList>);
+template <class Container>
+concept TakesAnIntegerRangePosition = requires(Container& container,
+                                               const std::array<std::int32_t, 1>& values) {
+    container.insert_range(0, values);
+};
+static_assert(!TakesAnIntegerRangePosition<IntList>);
+// at takes any integer type but bool, as generic code passes it.
+template <class Position>
+concept AtTakes = requires(const IntList& list, Position position) {
+    list.at(position);
+};
+static_assert(AtTakes<std::size_t> && AtTakes<std::int8_t> && AtTakes<char> &&
+              AtTakes<std::uint64_t> && !AtTakes<bool> && !AtTakes<double>);
 
 namespace {
 
@@ -69,6 +115,18 @@ SequenceCase sameCall(std::string name, Values start, Call call) {
 }
 
 constexpr std::int32_t caseCapacity = 8;
+
+// The container's values from the last to the first, as a sized range of
+// its reverse iterators: the list read backwards as its own source.
+template <class Container>
+struct Reversed {
+    Container& container;
+    [[nodiscard]] auto begin() const { return container.rbegin(); }
+    [[nodiscard]] auto end() const { return container.rend(); }
+    [[nodiscard]] std::size_t size() const { return container.size(); }
+};
+template <class Container>
+Reversed(Container&) -> Reversed<Container>;
 
 // Returns where an iterator lies, from begin.
 template <class Container, class Iterator>
@@ -194,6 +252,75 @@ TEST(IntListSequence, MatchesVector) {
                      [&](Values& c) {
                          return c.insert(c.end(), pair.begin(), pair.end()), std::ptrdiff_t{0};
                      }},
+        sameCall("at by a std::size_t", {1, 2, 3},
+                 [](auto& c) { return std::ptrdiff_t{c.at(c.size() - 1)}; }),
+        sameCall("at by a narrow type", {1, 2, 3},
+                 [](auto& c) { return std::ptrdiff_t{c.at(std::uint8_t{1})}; }),
+        // The list as its own source: what inserting or assigning a copy of
+        // the values does, which the vector's side makes first.
+        SequenceCase{
+            "insert the list's own tail before it",
+            {1, 2, 3, 4, 5},
+            [](IntList& c) { return offset(c, c.insert(c.begin(), c.begin() + 3, c.end())); },
+            [](Values& c) {
+                const Values copy(c.begin() + 3, c.end());
+                return offset(c, c.insert(c.begin(), copy.begin(), copy.end()));
+            }},
+        SequenceCase{
+            "insert the list reversed into itself",
+            {1, 2, 3},
+            [](IntList& c) { return offset(c, c.insert(c.begin() + 1, c.rbegin(), c.rend())); },
+            [](Values& c) {
+                const Values copy(c.rbegin(), c.rend());
+                return offset(c, c.insert(c.begin() + 1, copy.begin(), copy.end()));
+            }},
+        SequenceCase{"insert_range of the list itself",
+                     {1, 2, 3},
+                     [](IntList& c) { return offset(c, c.insert_range(c.begin() + 2, c)); },
+                     [](Values& c) {
+                         const Values copy = c;
+                         return offset(c, c.insert(c.begin() + 2, copy.begin(), copy.end()));
+                     }},
+        SequenceCase{"insert_range of the list itself at the end",
+                     {1, 2, 3},
+                     [](IntList& c) { return offset(c, c.insert_range(c.end(), c)); },
+                     [](Values& c) {
+                         const Values copy = c;
+                         return offset(c, c.insert(c.end(), copy.begin(), copy.end()));
+                     }},
+        SequenceCase{"insert_range of the list reversed",
+                     {1, 2, 3, 4},
+                     [](IntList& c) { return offset(c, c.insert_range(c.begin(), Reversed(c))); },
+                     [](Values& c) {
+                         const Values copy(c.rbegin(), c.rend());
+                         return offset(c, c.insert(c.begin(), copy.begin(), copy.end()));
+                     }},
+        SequenceCase{"append_range of the list itself",
+                     {1, 2, 3},
+                     [](IntList& c) { return c.append_range(c), std::ptrdiff_t{0}; },
+                     [](Values& c) {
+                         const Values copy = c;
+                         return c.insert(c.end(), copy.begin(), copy.end()), std::ptrdiff_t{0};
+                     }},
+        SequenceCase{
+            "assign_range of the list's own tail",
+            {1, 2, 3, 4},
+            [](IntList& c) { return c.assign_range(std::span(c).subspan(1)), std::ptrdiff_t{0}; },
+            [](Values& c) {
+                const Values copy(c.begin() + 1, c.end());
+                return c.assign(copy.begin(), copy.end()), std::ptrdiff_t{0};
+            }},
+        SequenceCase{"assign_range of the list reversed",
+                     {1, 2, 3, 4},
+                     [](IntList& c) { return c.assign_range(Reversed(c)), std::ptrdiff_t{0}; },
+                     [](Values& c) {
+                         const Values copy(c.rbegin(), c.rend());
+                         return c.assign(copy.begin(), copy.end()), std::ptrdiff_t{0};
+                     }},
+        SequenceCase{"assign_range of the list itself",
+                     {1, 2, 3},
+                     [](IntList& c) { return c.assign_range(c), std::ptrdiff_t{0}; },
+                     [](Values& /*c*/) { return std::ptrdiff_t{0}; }},
     };
     for (const SequenceCase& sequenceCase : cases) {
         IntList list(caseCapacity);
@@ -223,6 +350,74 @@ TEST(IntListSequence, InsertAndEraseKeepTheValuesBeforeThePosition) {
     EXPECT_EQ(*third, 3);
     EXPECT_EQ(list.data(), std::prev(second)) << "the block never moves";
 }
+
+#ifdef __cpp_exceptions
+// The values 1, 2, ... read by a forward iterator whose dereference throws
+// at the value `throwsAt`: a source that fails part-way.
+struct ThrowingIterator {
+    using iterator_concept = std::forward_iterator_tag;
+    using value_type = std::int32_t;
+    using difference_type = std::ptrdiff_t;
+    std::int32_t at = 0;
+    std::int32_t throwsAt = 0;
+    [[nodiscard]] std::int32_t operator*() const {
+        if (at + 1 == throwsAt) {
+            throw std::runtime_error("the source failed");
+        }
+        return at + 1;
+    }
+    ThrowingIterator& operator++() {
+        ++at;
+        return *this;
+    }
+    ThrowingIterator operator++(int) {
+        const ThrowingIterator before = *this;
+        ++at;
+        return before;
+    }
+    friend bool operator==(ThrowingIterator left, ThrowingIterator right) {
+        return left.at == right.at;
+    }
+};
+struct ThrowingRange {
+    std::int32_t number;
+    std::int32_t throwsAt;
+    [[nodiscard]] ThrowingIterator begin() const { return {0, throwsAt}; }
+    [[nodiscard]] ThrowingIterator end() const { return {number, throwsAt}; }
+    [[nodiscard]] std::size_t size() const { return static_cast<std::size_t>(number); }
+};
+
+// A source that throws on its third value: every insert form and the
+// appends leave the list as it was; the assign leaves its old count, each
+// value inside it written, as the old one or the new.
+TEST(IntListSequence, SourceThatThrowsLeavesTheListWhole) {
+    const Values start{10, 20, 30, 40};
+    const ThrowingRange source{5, 3};
+    const std::vector<std::pair<std::string, std::function<void(IntList&)>>> inserts{
+        {"insert at the front",
+         [&](IntList& c) { c.insert(c.begin(), source.begin(), source.end()); }},
+        {"insert in the middle",
+         [&](IntList& c) { c.insert(c.begin() + 2, source.begin(), source.end()); }},
+        {"insert at the end", [&](IntList& c) { c.insert(c.end(), source.begin(), source.end()); }},
+        {"insert_range at the front", [&](IntList& c) { c.insert_range(c.begin(), source); }},
+        {"insert_range at the end", [&](IntList& c) { c.insert_range(c.end(), source); }},
+        {"append_range", [&](IntList& c) { c.append_range(source); }},
+        {"addRange", [&](IntList& c) { c.addRange(source); }},
+    };
+    for (const auto& [name, call] : inserts) {
+        IntList list(caseCapacity + 2);
+        list.addRange(start);
+        EXPECT_THROW(call(list), std::runtime_error) << name;
+        EXPECT_EQ(valuesOf(list), start) << name;
+    }
+
+    IntList list(caseCapacity);
+    list.addRange(start);
+    EXPECT_THROW(list.assign_range(source), std::runtime_error);
+    ASSERT_EQ(list.getCount(), 4);
+    EXPECT_EQ(valuesOf(list), (Values{1, 2, 30, 40}));
+}
+#endif
 
 TEST(IntListSequence, ConstructionFromValuesTakesTheirNumberAsCapacity) {
     const std::list<std::int32_t> linked{4, 5, 6};

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -253,8 +254,20 @@ private:
         const auto number = static_cast<std::int32_t>(values.size());
         IntList::iterator result{};  // an insert's or an erase's, which must be at position
         if (operation == 12 && number > 0) {
-            const std::uint32_t form = choices.below(5);
-            if (form == 0) {
+            const std::uint32_t form = choices.below(6);
+            if (form == 5) {
+                // A run of the list's own values, forward or reversed: what
+                // a copy of them inserts.
+                const OwnRun run = ownRun(list, model, choices, room);
+                if (run.reversed) {
+                    result = list.insert(at, std::make_reverse_iterator(run.last),
+                                         std::make_reverse_iterator(run.first));
+                } else {
+                    result =
+                        list.insert_range(at, std::span<const std::int32_t>(run.first, run.last));
+                }
+                model.insert(position, run.copy);
+            } else if (form == 0) {
                 values.resize(1);
                 result = list.insert(at, values[0]);
             } else if (form == 1) {
@@ -268,7 +281,9 @@ private:
             } else {
                 result = list.insert_range(at, values);
             }
-            model.insert(position, values);
+            if (form != 5) {
+                model.insert(position, values);
+            }
         } else if (operation == 13 && model.count > 0) {
             const auto last = static_cast<std::int32_t>(
                 choices.below(static_cast<std::uint32_t>(model.count - position) + 1));
@@ -302,8 +317,16 @@ private:
             return;
         } else if (operation == 16) {
             values = drawn(capacity);  // any count up to the capacity, not only the room
-            const std::uint32_t form = choices.below(3);
-            if (form == 0 && !values.empty()) {
+            const std::uint32_t form = choices.below(4);
+            if (form == 3) {
+                const OwnRun run = ownRun(list, model, choices, capacity);
+                values = run.copy;
+                if (run.reversed) {
+                    list.assign_range(ReversedRun{run.first, run.last});
+                } else {
+                    list.assign_range(std::span<const std::int32_t>(run.first, run.last));
+                }
+            } else if (form == 0 && !values.empty()) {
                 values.assign(values.size(), values[0]);
                 list.assign(static_cast<std::int32_t>(values.size()), values[0]);
             } else if (form == 1 && !values.empty()) {
@@ -330,6 +353,44 @@ private:
                     ? ""
                     : "insert or erase returned another place";
     }
+
+    // A run of a list's own values, at most `most` long, read forward or
+    // reversed, and a copy of the values it reads, in its order.
+    struct OwnRun {
+        const std::int32_t* first;
+        const std::int32_t* last;
+        bool reversed;
+        std::vector<std::int32_t> copy;
+    };
+    template <class Choices>
+    static OwnRun ownRun(const IntList& list, const Model& model, Choices& choices,
+                         std::int32_t most) {
+        const auto start =
+            static_cast<std::int32_t>(choices.below(static_cast<std::uint32_t>(model.count) + 1));
+        const auto length = static_cast<std::int32_t>(
+            choices.below(static_cast<std::uint32_t>(std::min(most, model.count - start)) + 1));
+        const std::int32_t* const first = std::next(list.begin(), start);
+        OwnRun run{first, std::next(first, length), choices.below(2) == 0, {}};
+        const std::vector<std::int32_t> all = model.values();
+        run.copy.assign(std::next(all.begin(), start), std::next(all.begin(), start + length));
+        if (run.reversed) {
+            std::reverse(run.copy.begin(), run.copy.end());  // NOLINT(modernize-use-ranges)
+        }
+        return run;
+    }
+    // The run [first, last) read from its last value to its first, as a
+    // sized range of reverse iterators.
+    struct ReversedRun {
+        const std::int32_t* first;
+        const std::int32_t* last;
+        [[nodiscard]] std::reverse_iterator<const std::int32_t*> begin() const {
+            return std::make_reverse_iterator(last);
+        }
+        [[nodiscard]] std::reverse_iterator<const std::int32_t*> end() const {
+            return std::make_reverse_iterator(first);
+        }
+        [[nodiscard]] std::size_t size() const { return static_cast<std::size_t>(last - first); }
+    };
 
     template <class Choices>
     void renew(std::size_t which, Choices& choices) {

@@ -77,9 +77,13 @@ concept Int32ForwardIterator =
 // call writes one line naming the broken limit to standard error, such as
 // "IntList: add on a full list", and aborts (or calls onBrokenLimit, above);
 // elsewhere nothing is checked.
-// Calls inside the limits do the same in every mode. Every member can be used
-// in constant evaluation, where the compiler rejects each of those calls, and
-// a read of an unwritten position, outright.
+// Calls inside the limits do the same in every mode. Every member checks the
+// numbers it then writes, not only those it is told (a distance as a count
+// that can't be negative, the values a range yields against the size it
+// reported), so that no call writes outside the block or leaves a
+// never-written value inside the count where the list checks. Every member
+// can be used in constant evaluation, where the compiler rejects each of
+// those calls in every mode, and a read of an unwritten position, outright.
 class IntList {
 public:
     // The standard container's member types. Iterators are pointers into the

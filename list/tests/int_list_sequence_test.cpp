@@ -125,8 +125,6 @@ struct Reversed {
     [[nodiscard]] auto end() const { return container.rend(); }
     [[nodiscard]] std::size_t size() const { return container.size(); }
 };
-template <class Container>
-Reversed(Container&) -> Reversed<Container>;
 
 // Returns where an iterator lies, from begin.
 template <class Container, class Iterator>
@@ -288,13 +286,14 @@ TEST(IntListSequence, MatchesVector) {
                          const Values copy = c;
                          return offset(c, c.insert(c.end(), copy.begin(), copy.end()));
                      }},
-        SequenceCase{"insert_range of the list reversed",
-                     {1, 2, 3, 4},
-                     [](IntList& c) { return offset(c, c.insert_range(c.begin(), Reversed(c))); },
-                     [](Values& c) {
-                         const Values copy(c.rbegin(), c.rend());
-                         return offset(c, c.insert(c.begin(), copy.begin(), copy.end()));
-                     }},
+        SequenceCase{
+            "insert_range of the list reversed",
+            {1, 2, 3, 4},
+            [](IntList& c) { return offset(c, c.insert_range(c.begin(), Reversed<IntList>{c})); },
+            [](Values& c) {
+                const Values copy(c.rbegin(), c.rend());
+                return offset(c, c.insert(c.begin(), copy.begin(), copy.end()));
+            }},
         SequenceCase{"append_range of the list itself",
                      {1, 2, 3},
                      [](IntList& c) { return c.append_range(c), std::ptrdiff_t{0}; },
@@ -310,13 +309,14 @@ TEST(IntListSequence, MatchesVector) {
                 const Values copy(c.begin() + 1, c.end());
                 return c.assign(copy.begin(), copy.end()), std::ptrdiff_t{0};
             }},
-        SequenceCase{"assign_range of the list reversed",
-                     {1, 2, 3, 4},
-                     [](IntList& c) { return c.assign_range(Reversed(c)), std::ptrdiff_t{0}; },
-                     [](Values& c) {
-                         const Values copy(c.rbegin(), c.rend());
-                         return c.assign(copy.begin(), copy.end()), std::ptrdiff_t{0};
-                     }},
+        SequenceCase{
+            "assign_range of the list reversed",
+            {1, 2, 3, 4},
+            [](IntList& c) { return c.assign_range(Reversed<IntList>{c}), std::ptrdiff_t{0}; },
+            [](Values& c) {
+                const Values copy(c.rbegin(), c.rend());
+                return c.assign(copy.begin(), copy.end()), std::ptrdiff_t{0};
+            }},
         SequenceCase{"assign_range of the list itself",
                      {1, 2, 3},
                      [](IntList& c) { return c.assign_range(c), std::ptrdiff_t{0}; },

@@ -97,6 +97,13 @@ TEST(IntList, MoreValuesThanACapacityCountsAreRefused) {
     EXPECT_THROW(IntList(CountingIterator{}, CountingIterator{std::int64_t{INT32_MAX} + 1}),
                  std::bad_array_new_length);
 }
+
+// A reversed pair is no number of values: refused as a negative capacity.
+TEST(IntList, ReversedPairIsRefusedAsANegativeCapacity) {
+    EXPECT_THROW(IntList(CountingIterator{3}, CountingIterator{}), std::bad_array_new_length);
+    EXPECT_THROW(IntList(CountingIterator{std::int64_t{1} << 32U}, CountingIterator{}),
+                 std::bad_array_new_length);
+}
 #endif
 
 // The seed of the first sequence; INT_LIST_MODEL_SEED repeats a failing run.
@@ -179,6 +186,11 @@ TEST(IntListDeathTest, AtOutsideTheListAbortsWithItsLine) {
             static_cast<void>(list.at(std::uint64_t{1} << 32U));
         },
         endedByAbort, line);
+}
+
+TEST(IntListDeathTest, ReversedPairAbortsAsANegativeCapacity) {
+    EXPECT_EXIT(escape(IntList(CountingIterator{3}, CountingIterator{})), endedByAbort,
+                onlyLine(brokenLimitLine("negative_capacity")));
 }
 
 TEST(IntListDeathTest, MoreValuesThanACapacityCountsAbortWithItsLine) {

@@ -120,10 +120,10 @@ constexpr std::int32_t caseCapacity = 8;
 // its reverse iterators: the list read backwards as its own source.
 template <class Container>
 struct Reversed {
-    Container& container;
-    [[nodiscard]] auto begin() const { return container.rbegin(); }
-    [[nodiscard]] auto end() const { return container.rend(); }
-    [[nodiscard]] std::size_t size() const { return container.size(); }
+    Container* container;
+    [[nodiscard]] auto begin() const { return container->rbegin(); }
+    [[nodiscard]] auto end() const { return container->rend(); }
+    [[nodiscard]] std::size_t size() const { return container->size(); }
 };
 
 // Returns where an iterator lies, from begin.
@@ -289,7 +289,7 @@ TEST(IntListSequence, MatchesVector) {
         SequenceCase{
             "insert_range of the list reversed",
             {1, 2, 3, 4},
-            [](IntList& c) { return offset(c, c.insert_range(c.begin(), Reversed<IntList>{c})); },
+            [](IntList& c) { return offset(c, c.insert_range(c.begin(), Reversed<IntList>{&c})); },
             [](Values& c) {
                 const Values copy(c.rbegin(), c.rend());
                 return offset(c, c.insert(c.begin(), copy.begin(), copy.end()));
@@ -312,7 +312,7 @@ TEST(IntListSequence, MatchesVector) {
         SequenceCase{
             "assign_range of the list reversed",
             {1, 2, 3, 4},
-            [](IntList& c) { return c.assign_range(Reversed<IntList>{c}), std::ptrdiff_t{0}; },
+            [](IntList& c) { return c.assign_range(Reversed<IntList>{&c}), std::ptrdiff_t{0}; },
             [](Values& c) {
                 const Values copy(c.rbegin(), c.rend());
                 return c.assign(copy.begin(), copy.end()), std::ptrdiff_t{0};

@@ -292,6 +292,8 @@ public:
 
     // Requires: begin() <= position <= end(), first <= last (a distance
     // that is not negative), and room for every value. As insert_range.
+    // (Iterators are taken by value, as the standard's members take them.)
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     template <Int32ForwardIterator Iterator>
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, Iterator first,
                                                   Iterator last) {
@@ -299,6 +301,7 @@ public:
         checkInsert(position, within(inserted, room()));
         return insertValues(position, first, last, static_cast<std::int32_t>(inserted));
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     // Requires: begin() <= position <= end(), and room for every value. As
     // insert_range; the braced values are a block of their own.
@@ -697,6 +700,10 @@ private:
         return gap;
     }
 
+    // The helpers that read a source take its iterators by value, as the
+    // standard algorithms do.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
+
     // Inserts the `number` values from first before position, both checked
     // (checkInsert): what inserting a copy of them does, whatever they are
     // read from. A contiguous source outside this block opens the gap and
@@ -728,11 +735,11 @@ private:
             // order of their own, their addresses a total one.
             // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
             const auto low = reinterpret_cast<std::uintptr_t>(std::to_address(first));
-            const auto high = low + sizeof(std::int32_t) * static_cast<std::uint32_t>(number);
+            const auto high = low + (sizeof(std::int32_t) * static_cast<std::uint32_t>(number));
             const auto blockLow = reinterpret_cast<std::uintptr_t>(elements);
             // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
             const auto blockHigh =
-                blockLow + sizeof(std::int32_t) * static_cast<std::uint32_t>(getCapacity());
+                blockLow + (sizeof(std::int32_t) * static_cast<std::uint32_t>(getCapacity()));
             return high <= blockLow || blockHigh <= low;
         } else {
             return false;
@@ -749,15 +756,14 @@ private:
     template <class Iterator, class Sentinel>
     INT_LIST_CHECKS_TAG constexpr void assignValues(Iterator first, Sentinel last,
                                                     std::int32_t number) {
-        if constexpr (isReverse<Iterator>) {
-            if constexpr (std::same_as<Iterator, Sentinel>) {
-                assignValues(last.base(), first.base(), number);
-                std::reverse(begin(), end());
-                return;
-            }
+        if constexpr (isReverse<Iterator> && std::same_as<Iterator, Sentinel>) {
+            assignValues(last.base(), first.base(), number);
+            // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
+            std::reverse(begin(), end());
+        } else {
+            copyValues(first, last, number, begin());
+            count = Count{number};
         }
-        copyValues(first, last, number, begin());
-        count = Count{number};
     }
 
     // Whether Iterator is a std::reverse_iterator.
@@ -816,6 +822,8 @@ private:
         }
     }
 
+    // NOLINTEND(performance-unnecessary-value-param)
+
     // Whether 0 <= number <= most, for a number of any integer-like type.
     template <class Number>
     [[nodiscard]] static constexpr bool within(Number number, std::int32_t most) noexcept {
@@ -863,18 +871,21 @@ private:
     }
 
     // The one place each limit is checked; with the checks off it is gone
-    // from the program. Constant evaluation checks in every mode: a failed
-    // check reaches stop(), which can't be evaluated there, so the compiler
-    // rejects the call, checked build or not.
+    // from the program. Constant evaluation checks in every mode, so that
+    // the compiler rejects a broken limit there, checked build or not: a
+    // failed check reaches stop(), which can't be evaluated there, and
+    // without the checks it divides by zero. At run time that divisor is
+    // never 0, and the division, unused, is dropped; it has no branch, so
+    // nothing in the program is left that only constant evaluation runs.
     INT_LIST_CHECKS_TAG static constexpr void check(bool holds, const char* brokenLine) noexcept {
         if constexpr (INT_LIST_CHECKED) {
             if (!holds) [[unlikely]] {
                 stop(brokenLine);
             }
-        } else if (std::is_constant_evaluated()) {
-            if (!holds) {
-                stop(brokenLine);
-            }
+        } else {
+            static_cast<void>(brokenLine);
+            static_cast<void>(
+                1 / (static_cast<int>(holds) | static_cast<int>(!std::is_constant_evaluated())));
         }
     }
 

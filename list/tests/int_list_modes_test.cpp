@@ -90,6 +90,15 @@ TEST(IntList, AtOutsideTheListThrowsOutOfRange) {
 }
 #endif
 
+// Iterators that measure their distance: as many values as fit make a list,
+// in every mode.
+TEST(IntList, CountingIteratorsMakeAListOfTheirValues) {
+    const IntList list(CountingIterator{}, CountingIterator{3});
+    EXPECT_EQ(list.getCount(), 3);
+    EXPECT_EQ(list.getCapacity(), 3);
+    EXPECT_EQ(list[2], 0);
+}
+
 // More values than INT32_MAX are storage no list can have: refused before
 // any is read.
 #if INT_LIST_EXPECTED_EXCEPTIONS

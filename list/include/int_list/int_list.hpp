@@ -418,14 +418,14 @@ public:
     // cut to 32 bits, so that 2^32 is past the list, not position 0.
     template <Integer Position>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(Position position) {
-        checkAt(position);
+        checkAt(whole(position) < whole(getCount()));
         return elementAt(elements, static_cast<std::int32_t>(position));
     }
     // As at above, on a const list.
     template <Integer Position>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(
         Position position) const {
-        checkAt(position);
+        checkAt(whole(position) < whole(getCount()));
         return elementAt(elements, static_cast<std::int32_t>(position));
     }
 
@@ -669,14 +669,19 @@ private:
         return static_cast<std::int32_t>(number);
     }
 
-    // The number of values a sized range reports, as an unsigned number at
-    // least as wide as intmax_t: a negative size is then past any capacity,
-    // so one compare refuses both.
+    // A number of any integer type as an unsigned number at least as wide
+    // as intmax_t, the character types promoted: a negative one is then past
+    // any capacity or count, so one compare refuses both.
+    template <class Number>
+    [[nodiscard]] static constexpr auto whole(Number number) noexcept {
+        using Wide = std::common_type_t<decltype(+number), std::intmax_t>;
+        return static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(+number));
+    }
+
+    // The number of values a sized range reports, whole.
     template <class Range>
     [[nodiscard]] static constexpr auto sizeOf(Range& values) noexcept {
-        using Wide =
-            std::common_type_t<std::remove_cvref_t<decltype(std::size(values))>, std::intmax_t>;
-        return static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(std::size(values)));
+        return whole(std::size(values));
     }
 
     // An insert's limits: the position, then `fits`, whether the values do.
@@ -706,44 +711,58 @@ private:
 
     // Inserts the `number` values from first before position, both checked
     // (checkInsert): what inserting a copy of them does, whatever they are
-    // read from. A contiguous source outside this block opens the gap and
-    // is copied into it (one memmove, one memcpy). Any other source, this
-    // block itself, or one whose block constant evaluation can't compare, is
+    // read from. A contiguous source goes to insertBlock. Any other is
     // written past the count, where no value is read, then rotated before
     // position: a throw leaves the count and every value as they were, and a
     // source that reads this list reads its values as they were.
     template <class Iterator, class Sentinel>
     INT_LIST_CHECKS_TAG constexpr iterator insertValues(const_iterator position, Iterator first,
                                                         Sentinel last, std::int32_t number) {
-        std::int32_t* const gap = std::next(begin(), position - cbegin());
-        if (gap != end() && !std::is_constant_evaluated() && outsideBlock(first, number)) {
-            copyValues(first, last, number, openGap(position, number));
+        if constexpr (std::contiguous_iterator<Iterator>) {
+            check(last - first == static_cast<decltype(last - first)>(number), sizeNotLength);
+            return insertBlock(position, std::to_address(first), number);
+        } else {
+            copyValues(first, last, number, end());
+            return rotateIn(position, number);
+        }
+    }
+
+    // Inserts the `number` values at source before position, both checked.
+    // A source outside this block opens the gap and is copied into it (one
+    // memmove, one memcpy); one inside it (the list itself), or one whose
+    // block constant evaluation can't compare, is copied past the count and
+    // rotated into place, so that it is read as it was.
+    INT_LIST_CHECKS_TAG constexpr iterator insertBlock(const_iterator position,
+                                                       const std::int32_t* source,
+                                                       std::int32_t number) {
+        if (!std::is_constant_evaluated() && !inBlock(source)) {
+            std::int32_t* const gap = openGap(position, number);
+            std::copy_n(source, number, gap);
             return gap;
         }
-        copyValues(first, last, number, end());
+        std::copy_n(source, number, end());
+        return rotateIn(position, number);
+    }
+
+    // Moves the `number` values just written past the count before
+    // position, and counts them; returns their place.
+    constexpr iterator rotateIn(const_iterator position, std::int32_t number) noexcept {
+        std::int32_t* const gap = std::next(begin(), position - cbegin());
         std::rotate(gap, end(), std::next(end(), number));
         count = Count{getCount() + number};
         return gap;
     }
 
-    // Whether the `number` values from first lie in one block that is not
-    // this list's: known of contiguous iterators alone, by their addresses.
-    template <class Iterator>
-    [[nodiscard]] bool outsideBlock(Iterator first, std::int32_t number) const noexcept {
-        if constexpr (std::contiguous_iterator<Iterator>) {
-            // Addresses, not pointers, compared: two blocks' pointers have no
-            // order of their own, their addresses a total one.
-            // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
-            const auto low = reinterpret_cast<std::uintptr_t>(std::to_address(first));
-            const auto high = low + (sizeof(std::int32_t) * static_cast<std::uint32_t>(number));
-            const auto blockLow = reinterpret_cast<std::uintptr_t>(elements);
-            // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
-            const auto blockHigh =
-                blockLow + (sizeof(std::int32_t) * static_cast<std::uint32_t>(getCapacity()));
-            return high <= blockLow || blockHigh <= low;
-        } else {
-            return false;
-        }
+    // Whether address lies in this list's block. A contiguous range lies in
+    // one block, so one that starts outside this one has no value in it.
+    // Addresses, not pointers, are compared: two blocks' pointers have no
+    // order of their own, their addresses a total one.
+    [[nodiscard]] bool inBlock(const std::int32_t* address) const noexcept {
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
+        const auto offset =
+            reinterpret_cast<std::uintptr_t>(address) - reinterpret_cast<std::uintptr_t>(elements);
+        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+        return offset < sizeof(std::int32_t) * static_cast<std::uint32_t>(getCapacity());
     }
 
     // Makes the list the `number` values from first, checked against the
@@ -786,22 +805,20 @@ private:
                                                          std::int32_t number, std::int32_t* to) {
         if constexpr (std::sized_sentinel_for<Sentinel, Iterator>) {
             check(last - first == static_cast<decltype(last - first)>(number), sizeNotLength);
-            if constexpr (std::contiguous_iterator<Iterator>) {
-                if (number > 0) {
-                    std::copy_n(std::to_address(first), number, to);
+        }
+        if constexpr (std::contiguous_iterator<Iterator>) {
+            std::copy_n(std::to_address(first), number, to);
+        } else {
+            for (std::int32_t written = 0; written < number; ++written) {
+                if constexpr (!std::sized_sentinel_for<Sentinel, Iterator>) {
+                    check(!(first == last), sizeNotLength);
                 }
-                return;
+                *std::next(to, written) = *first;
+                ++first;
             }
-        }
-        for (std::int32_t written = 0; written < number; ++written) {
             if constexpr (!std::sized_sentinel_for<Sentinel, Iterator>) {
-                check(!(first == last), sizeNotLength);
+                check(first == last, sizeNotLength);
             }
-            *std::next(to, written) = *first;
-            ++first;
-        }
-        if constexpr (!std::sized_sentinel_for<Sentinel, Iterator>) {
-            check(first == last, sizeNotLength);
         }
     }
 
@@ -856,12 +873,10 @@ private:
         return dropped;
     }
 
-    // at's check, made in every mode, on the position whole (promoted, so
-    // that the character types compare too).
-    template <class Position>
-    INT_LIST_ALLOCATION_TAG constexpr void checkAt(Position position) const {
-        if (std::cmp_less(+position, 0) || std::cmp_greater_equal(+position, getCount()))
-            [[unlikely]] {
+    // at's check, made in every mode: whether the position, compared whole,
+    // is inside the list.
+    INT_LIST_ALLOCATION_TAG static constexpr void checkAt(bool insideList) {
+        if (!insideList) [[unlikely]] {
 #ifdef __cpp_exceptions
             throw std::out_of_range("IntList: at outside the list");
 #else

@@ -60,6 +60,9 @@ std::int64_t everyMember(std::int32_t capacity) {
     sum += erase(roomy, 9) + erase_if(roomy, [](std::int32_t value) { return value == 8; });
     roomy.resize(2);
     roomy.resize(3, 1);
+    // The list's own values as the source, contiguous and not.
+    sum += *roomy.insert_range(roomy.begin(), std::span<const std::int32_t>(roomy.data(), 1));
+    sum += *roomy.insert(roomy.begin(), roomy.rbegin(), std::next(roomy.rbegin()));
     roomy.assign(2, 3);
     roomy.assign({4});
     roomy.assign_range(std::span<const std::int32_t>(values));

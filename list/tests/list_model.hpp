@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -332,8 +333,12 @@ private:
             } else if (form == 1 && !values.empty()) {
                 values.resize(1);
                 list.assign({values[0]});
-            } else {
+            } else if (choices.below(2) == 0) {
                 list.assign_range(values);
+            } else {
+                // A source that is not contiguous, read value by value.
+                const std::list<std::int32_t> linked(values.begin(), values.end());
+                list.assign_range(linked);
             }
             model.erase(0, model.count);
             model.insert(0, values);

@@ -673,9 +673,12 @@ private:
     // as intmax_t, the character types promoted: a negative one is then past
     // any capacity or count, so one compare refuses both.
     template <class Number>
-    [[nodiscard]] static constexpr auto whole(Number number) noexcept {
-        using Wide = std::common_type_t<decltype(+number), std::intmax_t>;
-        return static_cast<std::make_unsigned_t<Wide>>(static_cast<Wide>(+number));
+    using Whole = std::common_type_t<decltype(+std::declval<Number>()), std::intmax_t>;
+    template <class Number>
+    [[nodiscard]] static constexpr std::make_unsigned_t<Whole<Number>> whole(
+        Number number) noexcept {
+        return static_cast<std::make_unsigned_t<Whole<Number>>>(
+            static_cast<Whole<Number>>(+number));
     }
 
     // The number of values a sized range reports, whole.

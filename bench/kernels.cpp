@@ -243,9 +243,18 @@ std::int32_t insertAtFront(IntList& list, std::int32_t value) {
     return *list.insert(list.begin(), value);
 }
 
+// g++ 12 sees a null dereference in std::vector's own code after a growth
+// it can't tell allocates (insert's reallocation): a false positive.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#endif
 std::int32_t insertAtFront(std::vector<std::int32_t>& values, std::int32_t value) {
     return *values.insert(values.begin(), value);
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 std::int32_t eraseAtFront(IntList& list) {
     return *list.erase(list.begin());

@@ -132,6 +132,13 @@ std::ptrdiff_t offset(Container& container, Iterator iterator) {
     return iterator - container.begin();
 }
 
+// Optimised, g++ 12 sees a null dereference in std::vector's own insert
+// after a growth it can't tell allocates: a false positive, in the
+// yardstick's code, not the list's.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
+#endif
 TEST(IntListSequence, MatchesVector) {
     const std::array<std::int32_t, 2> pair{8, 9};
     const std::list<std::int32_t> linked{6, 7};
@@ -333,6 +340,10 @@ TEST(IntListSequence, MatchesVector) {
         EXPECT_EQ(list.getCapacity(), caseCapacity) << sequenceCase.name;
     }
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // An insert moves the values after its position, and only those: an
 // iterator before it names the same value, one after it the value that

@@ -388,6 +388,12 @@ public:
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position) {
         std::int32_t* const block = elements;  // before the check, as in checkedAt
         check(inStorage(position), outsideStorage);
+        // Unchecked, the optimiser is told what the contract requires, as the
+        // check shows it elsewhere: under UBSan, which hides the range of a
+        // loop's position, g++ 12 otherwise sees one below 0 (-Warray-bounds).
+        if constexpr (!INT_LIST_CHECKED) {
+            INT_LIST_ASSUME(position >= 0);
+        }
         return elementAt(block, position);
     }
 
@@ -396,6 +402,9 @@ public:
         std::int32_t position) const {
         const std::int32_t* const block = elements;  // before the check, as in checkedAt
         check(inStorage(position), outsideStorage);
+        if constexpr (!INT_LIST_CHECKED) {
+            INT_LIST_ASSUME(position >= 0);  // as in getElement above
+        }
         return elementAt(block, position);
     }
 

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: MIT
 // A user's unit, compiled to an object under -Wall -Wextra -Wpedantic
 // -Werror and the project's warning set, at the levels where the optimiser
-// warns of stores it takes for out of bounds, sanitizers on and off. Every
-// member is used on lists of capacity 0 and 1 whose sizes the optimiser
-// sees, in ordinary and in constant evaluation; no warning may come of it.
+// warns of stores it takes for out of bounds, sanitizers on and off, checked
+// and unchecked. Every member is used on lists of capacity 0 and 1 whose
+// sizes the optimiser sees, and the loops users write by position on a
+// list filled to a count it is not shown, in ordinary and in constant
+// evaluation; no warning may come of it.
 #include <int_list/int_list.hpp>
 
 #include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <span>
@@ -63,12 +66,35 @@ constexpr std::int64_t onCapacityOne() {
     return sum + list.back();
 }
 
+// Up to `number` values appended, then each doubled in place by position
+// and summed, up to getCount() and up to size(). UBSan's overflow checks
+// hide the range of a loop's position, so in an unchecked build only what
+// the list tells the optimiser keeps it from seeing a position below 0.
+constexpr std::int64_t byPosition(std::int32_t number) {
+    int_list::IntList list(16);
+    for (std::int32_t value = 0; value < number && !list.isFull(); ++value) {
+        list.add(value);
+    }
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < list.getCount(); ++position) {
+        list[position] = list[position] * 2;
+        sum += list[position];
+    }
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const auto position = static_cast<std::int32_t>(index);
+        list[position] = list[position] * 2;
+        sum += list[position];
+    }
+    return sum;
+}
+
 static_assert(onCapacityZero() == 6);
 static_assert(onCapacityOne() == 38);
+static_assert(byPosition(10) == 90 + 180);
 
 }  // namespace
 
-// The same calls in ordinary evaluation.
-std::int64_t userUnderWerror() {
-    return onCapacityZero() + onCapacityOne();
+// The same calls in ordinary evaluation, the loops to a count given at run time.
+std::int64_t userUnderWerror(std::int32_t number) {
+    return onCapacityZero() + onCapacityOne() + byPosition(number);
 }

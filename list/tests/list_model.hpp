@@ -119,7 +119,14 @@ public:
             for (std::int32_t& value : values) {
                 value = choices.value();
             }
-            list.addRange(values);
+            if (choices.below(2) == 0) {
+                list.addRange(values);
+            } else {
+                // Another list as the range, as a copy of a list is made.
+                IntList source(static_cast<std::int32_t>(values.size()));
+                source.addRange(values);
+                list.addRange(source);
+            }
             for (const std::int32_t value : values) {
                 model.slots.at(static_cast<std::size_t>(model.count++)) = value;
             }

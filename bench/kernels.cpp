@@ -269,7 +269,7 @@ constexpr auto isOdd = [](std::int32_t value) { return value % 2 != 0; };
 }  // namespace
 
 std::int32_t eraseOdd(IntList& list) {
-    return erase_if(list, isOdd);
+    return static_cast<std::int32_t>(erase_if(list, isOdd));
 }
 
 std::int32_t eraseOdd(std::vector<std::int32_t>& values) {

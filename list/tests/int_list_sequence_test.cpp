@@ -41,7 +41,11 @@ static_assert(std::is_constructible_v<IntList, std::list<std::int32_t>::iterator
 static_assert(!std::is_constructible_v<IntList, std::int32_t, std::int32_t>);
 static_assert(!std::is_constructible_v<IntList, const std::int64_t*, const std::int64_t*>);
 static_assert(std::is_same_v<decltype(std::declval<IntList&>().emplace_back()), std::int32_t&>);
-static_assert(std::is_same_v<decltype(erase(std::declval<IntList&>(), 0)), std::int32_t>);
+// erase and erase_if count as std::erase does, in the container's size_type.
+static_assert(std::is_same_v<decltype(erase(std::declval<IntList&>(), 0)), std::size_t>);
+static_assert(
+    std::is_same_v<decltype(erase_if(std::declval<IntList&>(), [](std::int32_t) { return true; })),
+                   std::size_t>);
 static_assert(std::is_same_v<decltype(std::declval<const IntList&>().at(0)), const std::int32_t&>);
 
 // A position is an iterator: an integer there, the literal 0 above all
@@ -194,7 +198,7 @@ TEST(IntListSequence, MatchesVector) {
         // which the vector's erase overwrites as it goes.
         SequenceCase{"erase a value of the list itself",
                      {1, 2, 1, 3, 1},
-                     [](IntList& c) { return std::ptrdiff_t{erase(c, c[0])}; },
+                     [](IntList& c) { return static_cast<std::ptrdiff_t>(erase(c, c[0])); },
                      [](Values& c) {
                          const std::int32_t first = c[0];
                          return static_cast<std::ptrdiff_t>(erase(c, first));
@@ -257,6 +261,34 @@ TEST(IntListSequence, MatchesVector) {
                      [&](Values& c) {
                          return c.insert(c.end(), pair.begin(), pair.end()), std::ptrdiff_t{0};
                      }},
+        // What generic code passes: counts of std::size_t, values of other types.
+        sameCall("resize by a std::size_t", {1, 2, 3},
+                 [](auto& c) { return c.resize(c.size() + 1), std::ptrdiff_t{0}; }),
+        sameCall("resize by a std::size_t with a value", {1, 2, 3},
+                 [](auto& c) { return c.resize(c.size() - 1, 4), std::ptrdiff_t{0}; }),
+        sameCall("insert std::size_t copies", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.insert(c.begin() + 1, c.size(), 0)); }),
+        sameCall("assign std::size_t copies", {1, 2, 3},
+                 [](auto& c) { return c.assign(c.size(), 7), std::ptrdiff_t{0}; }),
+        sameCall("erase a value of another type, compared whole", {1, 2, 1},
+                 [](auto& c) {
+                     return static_cast<std::ptrdiff_t>(erase(c, (std::int64_t{1} << 32U) + 1));
+                 }),
+        sameCall("erase a value that is no integer", {1, 2, 1},
+                 [](auto& c) { return static_cast<std::ptrdiff_t>(erase(c, 1.5)); }),
+        sameCall("erase a value of a narrow type", {1, 2, 1},
+                 [](auto& c) { return static_cast<std::ptrdiff_t>(erase(c, std::int8_t{1})); }),
+        sameCall("emplace in the middle", {1, 2, 3},
+                 [](auto& c) { return offset(c, c.emplace(c.begin() + 1, 9)); }),
+        sameCall(
+            "assign forward iterators", {1, 2, 3},
+            [&](auto& c) { return c.assign(linked.begin(), linked.end()), std::ptrdiff_t{0}; }),
+        sameCall("assign braced values by =", {1, 2, 3},
+                 [](auto& c) {
+                     return c = {4, 5}, std::ptrdiff_t{0};
+                 }),
+        sameCall("assign no values by =", {1, 2, 3},
+                 [](auto& c) { return c = {}, std::ptrdiff_t{0}; }),
         sameCall("at by a std::size_t", {1, 2, 3},
                  [](auto& c) { return std::ptrdiff_t{c.at(c.size() - 1)}; }),
         sameCall("at by a narrow type", {1, 2, 3},

@@ -277,7 +277,8 @@ private:
                 model.insert(position, run.copy);
             } else if (form == 0) {
                 values.resize(1);
-                result = list.insert(at, values[0]);
+                result = choices.below(2) == 0 ? list.insert(at, values[0])
+                                               : list.emplace(at, values[0]);
             } else if (form == 1) {
                 values.assign(values.size(), values[0]);
                 result = list.insert(at, number, values[0]);
@@ -305,12 +306,14 @@ private:
         } else if (operation == 14) {
             const std::int32_t value = model.count > 0 ? list.back() : 0;
             const std::int32_t before = model.count;
-            const std::int32_t removed =
+            const std::size_t removed =
                 choices.below(2) == 0
                     ? erase(list, value)
                     : erase_if(list, [value](std::int32_t got) { return got == value; });
             model.eraseIf([value](std::int32_t got) { return got == value; });
-            fault = removed == before - model.count ? "" : "erase counted otherwise";
+            fault = removed == static_cast<std::size_t>(before - model.count)
+                        ? ""
+                        : "erase counted otherwise";
             return;
         } else if (operation == 15) {
             const auto newCount =
@@ -339,9 +342,15 @@ private:
                 list.assign(static_cast<std::int32_t>(values.size()), values[0]);
             } else if (form == 1 && !values.empty()) {
                 values.resize(1);
-                list.assign({values[0]});
+                if (choices.below(2) == 0) {
+                    list.assign({values[0]});
+                } else {
+                    list = {values[0]};
+                }
             } else if (choices.below(2) == 0) {
                 list.assign_range(values);
+            } else if (choices.below(2) == 0) {
+                list.assign(values.cbegin(), values.cend());
             } else {
                 // A source that is not contiguous, read value by value.
                 const std::list<std::int32_t> linked(values.begin(), values.end());

@@ -226,15 +226,18 @@ public:
         addRange(std::forward<Range>(values));
     }
 
-    // Requires: 0 <= newCount <= capacity. Values from newCount on are
-    // dropped; new ones, up to newCount, are `value` (0 where none is given).
-    // Linear in the values written.
-    INT_LIST_CHECKS_TAG constexpr void resize(std::int32_t newCount, std::int32_t value = 0) {
-        check(0 <= newCount && newCount <= getCapacity(), resizePastCapacity);
-        if (newCount > getCount()) {
-            std::fill(end(), std::next(begin(), newCount), value);
+    // Requires: 0 <= newCount <= capacity, newCount of any integer type
+    // but bool, compared whole. Values from newCount on are dropped; new
+    // ones, up to newCount, are `value` (0 where none is given). Linear in
+    // the values written.
+    template <Integer Number>
+    INT_LIST_CHECKS_TAG constexpr void resize(Number newCount, std::int32_t value = 0) {
+        check(whole(newCount) <= whole(getCapacity()), resizePastCapacity);
+        const auto number = static_cast<std::int32_t>(newCount);
+        if (number > getCount()) {
+            std::fill(end(), std::next(begin(), number), value);
         }
-        count = Count{newCount};
+        count = Count{number};
     }
 
     // Requires: std::size(values) <= capacity, and as many values as the
@@ -252,13 +255,27 @@ public:
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
-    // Requires: 0 <= newCount <= capacity. The list becomes newCount copies
-    // of value. Linear.
-    INT_LIST_CHECKS_TAG constexpr void assign(std::int32_t newCount, std::int32_t value) {
-        check(0 <= newCount && newCount <= getCapacity(), assignPastCapacity);
-        std::fill(begin(), std::next(begin(), newCount), value);
-        count = Count{newCount};
+    // Requires: 0 <= newCount <= capacity, newCount of any integer type but
+    // bool, compared whole. The list becomes newCount copies of value. Linear.
+    template <Integer Number>
+    INT_LIST_CHECKS_TAG constexpr void assign(Number newCount, std::int32_t value) {
+        check(whole(newCount) <= whole(getCapacity()), assignPastCapacity);
+        const auto number = static_cast<std::int32_t>(newCount);
+        std::fill(begin(), std::next(begin(), number), value);
+        count = Count{number};
     }
+
+    // Requires: first <= last, and their distance <= capacity. The list
+    // becomes the values of [first, last), as assign_range makes it.
+    // (Iterators are taken by value, as the standard's members take them.)
+    // NOLINTBEGIN(performance-unnecessary-value-param)
+    template <Int32ForwardIterator Iterator>
+    INT_LIST_CHECKS_TAG constexpr void assign(Iterator first, Iterator last) {
+        const auto assigned = distanceOf(first, last);
+        check(within(assigned, getCapacity()), assignPastCapacity);
+        assignValues(first, last, static_cast<std::int32_t>(assigned));
+    }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     // Requires: values.size() <= capacity. The list becomes the values.
     // (Written out, as the braced insert is: clang can't evaluate as a
@@ -268,6 +285,13 @@ public:
         // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
         std::copy(values.begin(), values.end(), begin());
         count = Count{static_cast<std::int32_t>(values.size())};
+    }
+
+    // Requires: values.size() <= capacity. As assign({values}): the list
+    // keeps its block, so `list = {}` empties it.
+    INT_LIST_CHECKS_TAG constexpr IntList& operator=(std::initializer_list<std::int32_t> values) {
+        assign(values);
+        return *this;
     }
 
     // Requires: begin() <= position <= end(), room for every value, and as
@@ -316,18 +340,28 @@ public:
     }
 
     // Requires: begin() <= position <= end(), and 0 <= number <= capacity -
-    // count. Inserts number copies of value before position, as insert_range.
-    INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, std::int32_t number,
+    // count, number of any integer type but bool, compared whole. Inserts
+    // number copies of value before position, as insert_range.
+    template <Integer Number>
+    INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, Number number,
                                                   std::int32_t value) {
-        checkInsert(position, 0 <= number && number <= room());
-        std::int32_t* const gap = openGap(position, number);
-        std::fill(gap, std::next(gap, number), value);
+        checkInsert(position, whole(number) <= whole(room()));
+        const auto inserted = static_cast<std::int32_t>(number);
+        std::int32_t* const gap = openGap(position, inserted);
+        std::fill(gap, std::next(gap, inserted), value);
         return gap;
     }
 
     // Requires: begin() <= position <= end(), and count < capacity. Inserts
     // value before position, as insert_range, and returns the new element.
     INT_LIST_CHECKS_TAG constexpr iterator insert(const_iterator position, std::int32_t value) {
+        return insert(position, 1, value);
+    }
+
+    // Requires: begin() <= position <= end(), and count < capacity. The same
+    // as insert(position, value), by the standard containers' name.
+    INT_LIST_CHECKS_TAG constexpr iterator emplace(const_iterator position,
+                                                   std::int32_t value = 0) {
         return insert(position, 1, value);
     }
 
@@ -385,7 +419,8 @@ public:
 
     // Requires: 0 <= position < capacity. A position that was never written
     // holds no defined value until it is written through this reference.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position) {
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position)
+        INT_LIST_LIFETIMEBOUND {
         std::int32_t* const block = elements;  // before the check, as in checkedAt
         check(inStorage(position), outsideStorage);
         // Unchecked, the optimiser is told what the contract requires, as the
@@ -399,7 +434,7 @@ public:
 
     // Requires: 0 <= position < capacity, and the position has been written.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& getElement(
-        std::int32_t position) const {
+        std::int32_t position) const INT_LIST_LIFETIMEBOUND {
         const std::int32_t* const block = elements;  // before the check, as in checkedAt
         check(inStorage(position), outsideStorage);
         if constexpr (!INT_LIST_CHECKED) {
@@ -409,13 +444,14 @@ public:
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& operator[](std::int32_t position) {
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& operator[](std::int32_t position)
+        INT_LIST_LIFETIMEBOUND {
         return getElement(position);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& operator[](
-        std::int32_t position) const {
+        std::int32_t position) const INT_LIST_LIFETIMEBOUND {
         return getElement(position);
     }
 
@@ -426,49 +462,56 @@ public:
     // type but bool, as generic code passes it, and compared whole: never
     // cut to 32 bits, so that 2^32 is past the list, not position 0.
     template <Integer Position>
-    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(Position position) {
+    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(Position position)
+        INT_LIST_LIFETIMEBOUND {
         checkAt(whole(position) < whole(getCount()));
         return elementAt(elements, static_cast<std::int32_t>(position));
     }
     // As at above, on a const list.
     template <Integer Position>
-    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(
-        Position position) const {
+    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(Position position) const
+        INT_LIST_LIFETIMEBOUND {
         checkAt(whole(position) < whole(getCount()));
         return elementAt(elements, static_cast<std::int32_t>(position));
     }
 
     // Requires: count > 0. The first value.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& front() {
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& front() INT_LIST_LIFETIMEBOUND {
         check(!empty(), frontOfEmpty);
         return *begin();
     }
     // Requires: count > 0. The first value.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& front() const {
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& front() const
+        INT_LIST_LIFETIMEBOUND {
         check(!empty(), frontOfEmpty);
         return *begin();
     }
 
     // Requires: count > 0. The last value appended.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& back() {
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& back() INT_LIST_LIFETIMEBOUND {
         check(!empty(), backOfEmpty);
         return *std::prev(end());
     }
     // Requires: count > 0. The last value appended.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& back() const {
+    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& back() const
+        INT_LIST_LIFETIMEBOUND {
         check(!empty(), backOfEmpty);
         return *std::prev(end());
     }
 
     // The values appended so far, positions 0 to count - 1, as a contiguous
     // range. The block never moves, so iterators stay valid across add; a
-    // move hands them over with the block.
-    [[nodiscard]] constexpr iterator begin() noexcept { return elements; }
-    [[nodiscard]] constexpr const_iterator begin() const noexcept { return elements; }
-    [[nodiscard]] constexpr iterator end() noexcept {
+    // move hands them over with the block. Like every accessor that reaches
+    // into the block, each is marked as bound to the list's lifetime, so that
+    // clang warns of one taken from a temporary list (-Wdangling).
+    [[nodiscard]] constexpr iterator begin() noexcept INT_LIST_LIFETIMEBOUND { return elements; }
+    [[nodiscard]] constexpr const_iterator begin() const noexcept INT_LIST_LIFETIMEBOUND {
+        return elements;
+    }
+    [[nodiscard]] constexpr iterator end() noexcept INT_LIST_LIFETIMEBOUND {
         return std::next(begin(), std::ptrdiff_t{getCount()});
     }
-    [[nodiscard]] constexpr const_iterator end() const noexcept {
+    [[nodiscard]] constexpr const_iterator end() const noexcept INT_LIST_LIFETIMEBOUND {
         return std::next(begin(), std::ptrdiff_t{getCount()});
     }
     [[nodiscard]] constexpr const_iterator cbegin() const noexcept { return begin(); }
@@ -488,8 +531,12 @@ public:
 
     // The start of the block, as begin() gives it; with size(), what
     // std::span and other views of contiguous storage take.
-    [[nodiscard]] constexpr std::int32_t* data() noexcept { return elements; }
-    [[nodiscard]] constexpr const std::int32_t* data() const noexcept { return elements; }
+    [[nodiscard]] constexpr std::int32_t* data() noexcept INT_LIST_LIFETIMEBOUND {
+        return elements;
+    }
+    [[nodiscard]] constexpr const std::int32_t* data() const noexcept INT_LIST_LIFETIMEBOUND {
+        return elements;
+    }
 
     // Number of values appended so far, as the standard containers count.
     [[nodiscard]] constexpr size_type size() const noexcept {
@@ -529,17 +576,30 @@ public:
     friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
 
     // Removes every value equal to value, in one pass, keeping the order of
-    // the rest; returns how many were removed. For the C++20 free functions'
-    // callers, found by argument-dependent lookup. Linear.
-    friend constexpr std::int32_t erase(IntList& list, std::int32_t value) noexcept {
+    // the rest; returns how many were removed, as std::erase does. For the
+    // C++20 free functions' callers, found by argument-dependent lookup.
+    // The value is taken by value, so that one of the list's own is kept.
+    // Linear.
+    friend constexpr size_type erase(IntList& list, std::int32_t value) noexcept {
         // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
         return list.dropFrom(std::remove(list.begin(), list.end(), value));
+    }
+    // The same for a value of another integer type, compared whole (2^32 + 1
+    // is no 1), ...
+    template <Integer Value>
+    friend constexpr size_type erase(IntList& list, Value value) noexcept {
+        return erase_if(list, [value](std::int32_t got) { return std::cmp_equal(got, +value); });
+    }
+    // ... and of any other type, compared as std::erase compares (1.5 is no 1).
+    template <class Value>
+    requires(!Integer<Value>) friend constexpr size_type erase(IntList& list, Value value) {
+        return erase_if(list, [&value](std::int32_t got) { return got == value; });
     }
 
     // Removes every value for which predicate returns true, in one pass,
     // keeping the order of the rest; returns how many were removed. Linear.
     template <class Predicate>
-    friend constexpr std::int32_t erase_if(IntList& list, Predicate predicate) {
+    friend constexpr size_type erase_if(IntList& list, Predicate predicate) {
         return list.dropFrom(std::remove_if(list.begin(), list.end(), std::move(predicate)));
     }
 
@@ -879,10 +939,10 @@ private:
 
     // Drops the values from newEnd on, as erase and erase_if leave them;
     // returns how many.
-    constexpr std::int32_t dropFrom(const_iterator newEnd) noexcept {
+    constexpr size_type dropFrom(const_iterator newEnd) noexcept {
         const auto dropped = static_cast<std::int32_t>(cend() - newEnd);
         count = Count{getCount() - dropped};
-        return dropped;
+        return static_cast<size_type>(dropped);
     }
 
     // at's check, made in every mode: whether the position, compared whole,
@@ -1027,6 +1087,7 @@ using int_list::IntList;
 #undef INT_LIST_HANDLER_TAG
 #undef INT_LIST_HANDLES_BROKEN_LIMITS
 #undef INT_LIST_ASSUME
+#undef INT_LIST_LIFETIMEBOUND
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif  // INT_LIST_HPP

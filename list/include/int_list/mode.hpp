@@ -3,9 +3,10 @@
 // The list's mode, for <int_list/int_list.hpp> alone, which includes it first:
 // INT_LIST_CHECKED (documented, stays defined), and what the chief header
 // undefines after the class: INT_LIST_HANDLES_BROKEN_LIMITS, INT_LIST_ASSUME,
-// and the tags that keep each mode's code apart (INT_LIST_CHECKS_TAG,
-// INT_LIST_ALLOCATION_TAG, INT_LIST_STOP_TAG, INT_LIST_HANDLER_TAG). Every
-// other macro here is undefined again before this file ends.
+// INT_LIST_LIFETIMEBOUND, and the tags that keep each mode's code apart
+// (INT_LIST_CHECKS_TAG, INT_LIST_ALLOCATION_TAG, INT_LIST_STOP_TAG,
+// INT_LIST_HANDLER_TAG). Every other macro here is undefined again before
+// this file ends.
 #ifndef INT_LIST_MODE_HPP
 #define INT_LIST_MODE_HPP
 
@@ -141,6 +142,18 @@
 #define INT_LIST_ASSUME(condition) ((condition) ? static_cast<void>(0) : __builtin_unreachable())
 #else
 #define INT_LIST_ASSUME(condition) static_cast<void>(0)
+#endif
+
+// INT_LIST_LIFETIMEBOUND: after an accessor's parameters, tells clang that
+// what it returns lives no longer than the list, so that one taken from a
+// temporary list is warned of (-Wdangling); nothing elsewhere.
+#if defined(__has_cpp_attribute) && defined(__clang__)
+#if __has_cpp_attribute(clang::lifetimebound)
+#define INT_LIST_LIFETIMEBOUND [[clang::lifetimebound]]
+#endif
+#endif
+#ifndef INT_LIST_LIFETIMEBOUND
+#define INT_LIST_LIFETIMEBOUND
 #endif
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-macro-to-enum,modernize-macro-to-enum)
 

@@ -57,7 +57,10 @@ std::int64_t everyMember(std::int32_t capacity) {
            *roomy.insert_range(roomy.end(), std::span<const std::int32_t>(values));
     static_cast<void>(roomy.erase(roomy.begin()));
     static_cast<void>(roomy.erase(roomy.begin(), std::next(roomy.begin())));
-    sum += erase(roomy, 9) + erase_if(roomy, [](std::int32_t value) { return value == 8; });
+    sum += static_cast<std::int64_t>(
+        erase(roomy, 9) + erase(roomy, std::int64_t{9}) + erase(roomy, 9.5) +
+        erase_if(roomy, [](std::int32_t value) { return value == 8; }));
+    sum += *roomy.emplace(roomy.begin(), 2);
     roomy.resize(2);
     roomy.resize(3, 1);
     // The list's own values as the source, contiguous and not.
@@ -65,6 +68,8 @@ std::int64_t everyMember(std::int32_t capacity) {
     sum += *roomy.insert(roomy.begin(), roomy.rbegin(), std::next(roomy.rbegin()));
     roomy.assign(2, 3);
     roomy.assign({4});
+    roomy = {5};
+    roomy.assign(values.begin(), values.end());
     roomy.assign_range(std::span<const std::int32_t>(values));
     sum += roomy.back() + IntList().getCapacity();
     return sum + (readOnly.data() == readOnly.cbegin() ? 1 : 0);

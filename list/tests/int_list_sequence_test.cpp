@@ -27,12 +27,21 @@
 #include <unordered_set>
 #include <utility>
 #include <vector>
+#include <version>
+#ifdef __cpp_lib_ranges_to_container
+#include <ranges>
+#endif
 
 // A default list is what a moved-from list is, and costs nothing to make.
 static_assert(std::is_nothrow_default_constructible_v<IntList>);
 // No initializer-list constructor: braces keep meaning a capacity.
-static_assert(!std::is_constructible_v<IntList, std::initializer_list<std::int32_t>>);
 static_assert(IntList{5}.getCapacity() == 5 && IntList{5}.empty());
+// A forward range of std::int32_t makes a list of its values, explicitly;
+// never another list, whose copying stays deleted.
+static_assert(std::is_constructible_v<IntList, const std::vector<std::int32_t>&>);
+static_assert(!std::is_convertible_v<const std::vector<std::int32_t>&, IntList>);
+static_assert(!std::is_constructible_v<IntList, const IntList&>);
+static_assert(!std::is_constructible_v<IntList, const std::vector<std::int64_t>&>);
 // The iterator pair takes forward iterators of std::int32_t, nothing else:
 // two integers are a capacity and nothing, not a range.
 static_assert(std::is_constructible_v<IntList, const std::int32_t*, const std::int32_t*>);
@@ -461,6 +470,59 @@ TEST(IntListSequence, SourceThatThrowsLeavesTheListWhole) {
     EXPECT_EQ(valuesOf(list), (Values{1, 2, 30, 40}));
 }
 #endif
+
+// The numbers first, first + 1, ... below an end that only compares: a
+// forward range whose end is a sentinel, as a view's often is.
+struct UpTo {
+    struct Iterator {
+        using iterator_concept = std::forward_iterator_tag;
+        using value_type = std::int32_t;
+        using difference_type = std::ptrdiff_t;
+        std::int32_t at = 0;
+        [[nodiscard]] std::int32_t operator*() const { return at; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        Iterator operator++(int) {
+            const Iterator before = *this;
+            ++at;
+            return before;
+        }
+        friend bool operator==(Iterator, Iterator) = default;
+    };
+    struct End {
+        std::int32_t last = 0;
+        friend bool operator==(Iterator value, End end) { return value.at == end.last; }
+    };
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    [[nodiscard]] Iterator begin() const { return {first}; }
+    [[nodiscard]] End end() const { return {last}; }
+};
+
+// What std::ranges::to builds a list from: every forward range, its end an
+// iterator or a sentinel, gives the list of its values, its capacity their
+// number.
+TEST(IntListSequence, ConstructionFromARangeTakesItsValues) {
+    const IntList fromSentinel(UpTo{3, 6});
+    EXPECT_EQ(valuesOf(fromSentinel), (Values{3, 4, 5}));
+    EXPECT_EQ(fromSentinel.getCapacity(), 3);
+    const std::list<std::int32_t> linked{4, 5};
+    EXPECT_EQ(valuesOf(IntList(linked)), (Values{4, 5}));
+    EXPECT_EQ(IntList(std::vector<std::int32_t>{}).getCapacity(), 0);
+#ifdef __cpp_lib_ranges_to_container
+    const auto made = std::views::iota(0) | std::views::take(3) | std::ranges::to<IntList>();
+    EXPECT_EQ(valuesOf(made), (Values{0, 1, 2}));
+    EXPECT_EQ(made.getCapacity(), 3);
+    EXPECT_EQ(valuesOf(linked | std::views::take(1) | std::ranges::to<IntList>()), (Values{4}));
+    EXPECT_EQ(valuesOf(std::views::iota(0, std::int64_t{4}) |
+                       std::views::transform(
+                           [](std::int64_t value) { return static_cast<std::int32_t>(value); }) |
+                       std::ranges::to<IntList>()),
+              (Values{0, 1, 2, 3}));
+#endif
+}
 
 TEST(IntListSequence, ConstructionFromValuesTakesTheirNumberAsCapacity) {
     const std::list<std::int32_t> linked{4, 5, 6};

@@ -68,6 +68,23 @@ template <class Iterator>
 concept Int32ForwardIterator =
     std::forward_iterator<Iterator> && std::same_as<std::iter_value_t<Iterator>, std::int32_t>;
 
+// What the range constructor takes: a forward range of std::int32_t, its
+// end an iterator or a sentinel, so that its values can be counted before
+// any is written.
+template <class Range>
+concept Int32ForwardRange = requires(Range& range) {
+    { std::begin(range) } -> Int32ForwardIterator;
+    { std::end(range) } -> std::sentinel_for<decltype(std::begin(range))>;
+};
+
+class IntList;
+
+// A forward range of std::int32_t that is not a list: what the range
+// constructor takes.
+template <class Range>
+concept OtherInt32ForwardRange =
+    Int32ForwardRange<Range> && !std::same_as<std::remove_cvref_t<Range>, IntList>;
+
 // A list of signed 32-bit integers held in one block of storage whose capacity
 // is fixed when the list is created. Values are appended at the end; any
 // element is read or overwritten through a reference obtained by its position.
@@ -125,6 +142,20 @@ public:
         // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): counted once copied
         count = Count{getCapacity()};
     }
+
+    // A list whose capacity is the number of the range's values, all of them
+    // appended, in order, as the pair above makes it: what std::ranges::to
+    // builds, for a range whose end is a sentinel too. Never another list:
+    // copying stays deleted. Linear.
+    // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
+    template <OtherInt32ForwardRange Range>
+    INT_LIST_ALLOCATION_TAG constexpr explicit IntList(Range&& values)
+        : IntList(capacityFor(distanceOf(std::begin(values), std::end(values)))) {
+        copyValues(std::begin(values), std::end(values), getCapacity(), elements);
+        // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): counted once copied
+        count = Count{getCapacity()};
+    }
+    // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
     // Copying is forbidden, by construction and by assignment: the block has
     // exactly one owner.
@@ -894,13 +925,13 @@ private:
         }
     }
 
-    // The number of values in [first, last): at once where the iterators
+    // The number of values from first to last: at once where the iterators
     // measure it, else by walking. Of the iterators' own difference type,
     // which may be wider than intmax_t (__int128) or a class, compared
     // whole by within() and capacityFor().
-    template <class Iterator>
-    [[nodiscard]] static constexpr auto distanceOf(Iterator first, Iterator last) {
-        if constexpr (std::sized_sentinel_for<Iterator, Iterator>) {
+    template <class Iterator, class Sentinel>
+    [[nodiscard]] static constexpr auto distanceOf(Iterator first, Sentinel last) {
+        if constexpr (std::sized_sentinel_for<Sentinel, Iterator>) {
             return last - first;
         } else {
             std::iter_difference_t<Iterator> number{0};

@@ -665,6 +665,30 @@ public:
             HashState::combine_contiguous(std::move(state), list.data(), list.size()), list.size());
     }
 
+    // nlohmann::json's hook, found by argument-dependent lookup without the
+    // list including json: the list becomes the array's values, each
+    // converted as json converts it for a std::vector<std::int32_t> (a
+    // string raises json's type_error), in its own block where they fit,
+    // else in a new block of their number; a value that is no array raises
+    // json's type_error too. After a throw, the values read so far.
+    template <class Json>
+    requires requires(const Json& json) {
+        { json.is_array() } -> std::same_as<bool>;
+        json.at(0).template get<std::int32_t>();
+    }
+    friend void from_json(const Json& json, IntList& list) {
+        if (!json.is_array()) {
+            static_cast<void>(json.at(0));  // json's own error for a value that is no array
+        }
+        if (std::cmp_greater(json.size(), list.getCapacity())) {
+            list = IntList(capacityFor(json.size()));
+        }
+        list.clear();
+        for (const auto& element : json) {
+            list.add(element.template get<std::int32_t>());
+        }
+    }
+
 private:
     // Each failure as the line it writes before the program aborts; a
     // handler is given it without the line end. A macro, since only the

@@ -508,6 +508,8 @@ TEST(IntListSequence, ConstructionFromARangeTakesItsValues) {
     const IntList fromSentinel(UpTo{3, 6});
     EXPECT_EQ(valuesOf(fromSentinel), (Values{3, 4, 5}));
     EXPECT_EQ(fromSentinel.getCapacity(), 3);
+    const UpTo::Iterator first{3};
+    EXPECT_EQ(IntList(first, std::next(first, 3)), fromSentinel) << "the same by the pair";
     const std::list<std::int32_t> linked{4, 5};
     EXPECT_EQ(valuesOf(IntList(linked)), (Values{4, 5}));
     EXPECT_EQ(IntList(std::vector<std::int32_t>{}).getCapacity(), 0);

@@ -676,6 +676,7 @@ public:
         { json.is_array() } -> std::same_as<bool>;
         json.at(0).template get<std::int32_t>();
     }
+    // NOLINTNEXTLINE(readability-identifier-naming): json's name
     friend void from_json(const Json& json, IntList& list) {
         if (!json.is_array()) {
             static_cast<void>(json.at(0));  // json's own error for a value that is no array

@@ -3,9 +3,10 @@
 // The list as a C++ module: `import int_list;` gives what the header gives,
 // int_list::IntList (also ::IntList), int_list::SizedInt32Range,
 // int_list::Int32ForwardIterator, int_list::Int32ForwardRange,
-// int_list::Integer, the declaration of int_list::onBrokenLimit, and
-// int_list::checked for the mode, since no macro crosses an import. The unit
-// is compiled in the build that imports it, so it takes that build's mode.
+// int_list::Int32Value, int_list::Integer, the declaration of
+// int_list::onBrokenLimit, and int_list::checked for the mode, since no macro
+// crosses an import. The unit is compiled in the build that imports it, so it
+// takes that build's mode.
 module;
 
 #include <int_list/int_list.hpp>
@@ -15,6 +16,7 @@ export module int_list;
 export namespace int_list {
 using int_list::Int32ForwardIterator;
 using int_list::Int32ForwardRange;
+using int_list::Int32Value;
 using int_list::Integer;
 using int_list::IntList;
 using int_list::onBrokenLimit;

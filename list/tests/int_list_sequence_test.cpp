@@ -41,7 +41,28 @@ static_assert(IntList{5}.getCapacity() == 5 && IntList{5}.empty());
 static_assert(std::is_constructible_v<IntList, const std::vector<std::int32_t>&>);
 static_assert(!std::is_convertible_v<const std::vector<std::int32_t>&, IntList>);
 static_assert(!std::is_constructible_v<IntList, const IntList&>);
+// Values of a narrower integer type are taken as std::vector takes them;
+// wider, floating, bool and character values are refused when compiled.
+static_assert(std::is_constructible_v<IntList, const std::vector<std::int16_t>&>);
+static_assert(std::is_constructible_v<IntList, const std::uint8_t*, const std::uint8_t*>);
 static_assert(!std::is_constructible_v<IntList, const std::vector<std::int64_t>&>);
+static_assert(!std::is_constructible_v<IntList, const std::vector<std::uint32_t>&>);
+static_assert(!std::is_constructible_v<IntList, const std::vector<double>&>);
+static_assert(!std::is_constructible_v<IntList, const std::vector<bool>&>);
+static_assert(!std::is_constructible_v<IntList, const char*, const char*>);
+template <class Value>
+concept AppendsRangesOf = requires(IntList& list, const std::vector<Value>& values) {
+    list.addRange(values);
+    list.append_range(values);
+    list.insert_range(list.begin(), values);
+    list.assign_range(values);
+    list.insert(list.begin(), values.begin(), values.end());
+    list.assign(values.begin(), values.end());
+};
+static_assert(AppendsRangesOf<std::int16_t> && AppendsRangesOf<std::uint16_t> &&
+              AppendsRangesOf<std::int8_t> && AppendsRangesOf<std::uint8_t>);
+static_assert(!AppendsRangesOf<std::int64_t> && !AppendsRangesOf<float> && !AppendsRangesOf<char> &&
+              !AppendsRangesOf<char16_t>);
 // The iterator pair takes forward iterators of std::int32_t, nothing else:
 // two integers are a capacity and nothing, not a range.
 static_assert(std::is_constructible_v<IntList, const std::int32_t*, const std::int32_t*>);
@@ -155,6 +176,8 @@ std::ptrdiff_t offset(Container& container, Iterator iterator) {
 TEST(IntListSequence, MatchesVector) {
     const std::array<std::int32_t, 2> pair{8, 9};
     const std::list<std::int32_t> linked{6, 7};
+    const std::array<std::int16_t, 3> narrow{-30000, 0, 30000};
+    const std::list<std::uint8_t> bytes{255, 7};
     const std::vector<SequenceCase> cases{
         sameCall("insert at the front", {1, 2, 3},
                  [](auto& c) { return offset(c, c.insert(c.begin(), 9)); }),
@@ -298,6 +321,27 @@ TEST(IntListSequence, MatchesVector) {
                  }),
         sameCall("assign no values by =", {1, 2, 3},
                  [](auto& c) { return c = {}, std::ptrdiff_t{0}; }),
+        // Values of a narrower integer type, contiguous and not.
+        sameCall("insert narrow values", {1, 2, 3},
+                 [&](auto& c) {
+                     return offset(c, c.insert(c.begin() + 1, narrow.begin(), narrow.end()));
+                 }),
+        SequenceCase{
+            "insert_range of narrow values from a list",
+            {1, 2, 3},
+            [&](IntList& c) { return offset(c, c.insert_range(c.begin(), bytes)); },
+            [&](Values& c) { return offset(c, c.insert(c.begin(), bytes.begin(), bytes.end())); }},
+        SequenceCase{"append_range of narrow values",
+                     {1},
+                     [&](IntList& c) { return c.append_range(narrow), std::ptrdiff_t{0}; },
+                     [&](Values& c) {
+                         return c.insert(c.end(), narrow.begin(), narrow.end()), std::ptrdiff_t{0};
+                     }},
+        SequenceCase{
+            "assign_range of narrow values",
+            {1, 2, 3, 4},
+            [&](IntList& c) { return c.assign_range(bytes), std::ptrdiff_t{0}; },
+            [&](Values& c) { return c.assign(bytes.begin(), bytes.end()), std::ptrdiff_t{0}; }},
         sameCall("at by a std::size_t", {1, 2, 3},
                  [](auto& c) { return std::ptrdiff_t{c.at(c.size() - 1)}; }),
         sameCall("at by a narrow type", {1, 2, 3},

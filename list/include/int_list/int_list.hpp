@@ -49,13 +49,22 @@ namespace int_list {
 // returned would then be undefined behaviour.
 void onBrokenLimit(const char* message) noexcept;
 
-// What addRange takes: a range of std::int32_t that knows its size before it
+// The values a source may hold: std::int32_t, and the narrower integer
+// types whose every value fits, as std::vector<std::int32_t> takes them;
+// not bool or the character types, and nothing wider or floating, which a
+// list of std::int32_t can't hold whole.
+template <class Value>
+concept Int32Value = std::same_as<Value, std::int32_t> || std::same_as<Value, std::int16_t> ||
+    std::same_as<Value, std::uint16_t> || std::same_as<Value, std::int8_t> ||
+    std::same_as<Value, std::uint8_t>;
+
+// What addRange takes: a range of such values that knows its size before it
 // is read (a span, an array, a vector, an initializer list, another list).
 template <class Range>
 concept SizedInt32Range = requires(Range& range) {
     { std::size(range) } -> std::integral;
     { std::end(range) } -> std::same_as<decltype(std::begin(range))>;
-    requires std::same_as<std::iter_value_t<decltype(std::begin(range))>, std::int32_t>;
+    requires Int32Value<std::iter_value_t<decltype(std::begin(range))>>;
 };
 
 // Any integer type but bool: what generic code passes as a position.
@@ -63,12 +72,12 @@ template <class Type>
 concept Integer = std::integral<Type> && !std::same_as<Type, bool>;
 
 // What the members that take an iterator pair take: forward iterators over
-// std::int32_t, so that the values can be counted before any is written.
+// such values, so that the values can be counted before any is written.
 template <class Iterator>
 concept Int32ForwardIterator =
-    std::forward_iterator<Iterator> && std::same_as<std::iter_value_t<Iterator>, std::int32_t>;
+    std::forward_iterator<Iterator> && Int32Value<std::iter_value_t<Iterator>>;
 
-// What the range constructor takes: a forward range of std::int32_t, its
+// What the range constructor takes: a forward range of such values, its
 // end an iterator or a sentinel, so that its values can be counted before
 // any is written.
 template <class Range>
@@ -848,7 +857,14 @@ private:
                                                         Sentinel last, std::int32_t number) {
         if constexpr (std::contiguous_iterator<Iterator>) {
             check(last - first == static_cast<decltype(last - first)>(number), sizeNotLength);
-            return insertBlock(position, std::to_address(first), number);
+            if constexpr (std::same_as<std::iter_value_t<Iterator>, std::int32_t>) {
+                return insertBlock(position, std::to_address(first), number);
+            } else {
+                // Values of a narrower type are never this list's own.
+                std::int32_t* const gap = openGap(position, number);
+                std::copy_n(std::to_address(first), number, gap);
+                return gap;
+            }
         } else {
             copyValues(first, last, number, end());
             return rotateIn(position, number);

@@ -20,6 +20,7 @@
 #include <map>
 #include <queue>
 #include <span>
+#include <sstream>
 #include <stack>
 #include <stdexcept>
 #include <string>
@@ -158,6 +159,15 @@ struct Reversed {
     [[nodiscard]] auto begin() const { return container->rbegin(); }
     [[nodiscard]] auto end() const { return container->rend(); }
     [[nodiscard]] std::size_t size() const { return container->size(); }
+};
+
+// A stream's values, read once, and a range of them whose size no one
+// knows before it is read.
+using Stream = std::istream_iterator<std::int32_t>;
+struct StreamRange {
+    std::istream* in;
+    [[nodiscard]] Stream begin() const { return Stream(*in); }
+    [[nodiscard]] static Stream end() { return {}; }
 };
 
 // Returns where an iterator lies, from begin.
@@ -321,6 +331,47 @@ TEST(IntListSequence, MatchesVector) {
                  }),
         sameCall("assign no values by =", {1, 2, 3},
                  [](auto& c) { return c = {}, std::ptrdiff_t{0}; }),
+        // Values read once, from a stream.
+        sameCall("insert a stream's values", {1, 2, 3},
+                 [](auto& c) {
+                     std::istringstream in("7 8 9");
+                     return offset(c, c.insert(c.begin() + 1, Stream(in), Stream()));
+                 }),
+        sameCall("assign a stream's values", {1, 2, 3},
+                 [](auto& c) {
+                     std::istringstream in("4 5");
+                     return c.assign(Stream(in), Stream()), std::ptrdiff_t{0};
+                 }),
+        SequenceCase{"insert_range of a stream's values",
+                     {1, 2},
+                     [](IntList& c) {
+                         std::istringstream in("6 7");
+                         return offset(c, c.insert_range(c.begin(), StreamRange{&in}));
+                     },
+                     [](Values& c) {
+                         std::istringstream in("6 7");
+                         return offset(c, c.insert(c.begin(), Stream(in), Stream()));
+                     }},
+        SequenceCase{"append_range of a stream's values",
+                     {1, 2},
+                     [](IntList& c) {
+                         std::istringstream in("6 7 8");
+                         return c.append_range(StreamRange{&in}), std::ptrdiff_t{0};
+                     },
+                     [](Values& c) {
+                         std::istringstream in("6 7 8");
+                         return c.insert(c.end(), Stream(in), Stream()), std::ptrdiff_t{0};
+                     }},
+        SequenceCase{"assign_range of a stream's values",
+                     {1, 2, 3},
+                     [](IntList& c) {
+                         std::istringstream in("9");
+                         return c.assign_range(StreamRange{&in}), std::ptrdiff_t{0};
+                     },
+                     [](Values& c) {
+                         std::istringstream in("9");
+                         return c.assign(Stream(in), Stream()), std::ptrdiff_t{0};
+                     }},
         // Values of a narrower integer type, contiguous and not.
         sameCall("insert narrow values", {1, 2, 3},
                  [&](auto& c) {

@@ -86,6 +86,22 @@ concept Int32ForwardRange = requires(Range& range) {
     { std::end(range) } -> std::sentinel_for<decltype(std::begin(range))>;
 };
 
+// What the members that insert, append or assign take of a source read
+// once (a stream's values): input iterators over such values, and ranges
+// of them whose size is not known before they are read; each value is
+// checked against the room as it arrives.
+template <class Iterator>
+concept Int32InputIterator =
+    std::input_iterator<Iterator> && Int32Value<std::iter_value_t<Iterator>>;
+template <class Range>
+concept Int32InputRange = requires(Range& range) {
+    { std::begin(range) } -> Int32InputIterator;
+    { std::end(range) } -> std::sentinel_for<decltype(std::begin(range))>;
+};
+// Such a range that is not sized: what the members read value by value.
+template <class Range>
+concept UnsizedInt32InputRange = Int32InputRange<Range> && !SizedInt32Range<Range>;
+
 class IntList;
 
 // A forward range of std::int32_t that is not a list: what the range
@@ -258,11 +274,23 @@ public:
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
+    // Requires: room for every value, each checked as it arrives. Appends
+    // the values of a range whose size is not known before it is read (a
+    // stream's), in order; a source that throws leaves the list as it was.
+    // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
+    template <UnsizedInt32InputRange Range>
+    INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
+        const std::int32_t added =
+            writePastCount(std::begin(values), std::end(values), rangePastCapacity);
+        count = Count{getCount() + added};
+    }
+    // NOLINTEND(cppcoreguidelines-missing-std-forward)
+
     // Requires: room for every value, as addRange. The same as addRange, by
     // the standard containers' name for generic code.
     template <class Range>
-    requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr void append_range(
-        Range&& values) {
+    requires SizedInt32Range<Range> || Int32InputRange<Range> INT_LIST_CHECKS_TAG constexpr void
+    append_range(Range&& values) {
         addRange(std::forward<Range>(values));
     }
 
@@ -293,6 +321,15 @@ public:
         check(std::cmp_less_equal(assigned, getCapacity()), assignPastCapacity);
         assignValues(std::begin(values), std::end(values), static_cast<std::int32_t>(assigned));
     }
+
+    // Requires: no more values than the capacity, each checked as it
+    // arrives. The list becomes the values of a range whose size is not
+    // known before it is read, written from position 0 on; a source that
+    // throws leaves the old count, every value inside it written.
+    template <UnsizedInt32InputRange Range>
+    INT_LIST_CHECKS_TAG constexpr void assign_range(Range&& values) {
+        assignEach(std::begin(values), std::end(values));
+    }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
     // Requires: 0 <= newCount <= capacity, newCount of any integer type but
@@ -314,6 +351,14 @@ public:
         const auto assigned = distanceOf(first, last);
         check(within(assigned, getCapacity()), assignPastCapacity);
         assignValues(first, last, static_cast<std::int32_t>(assigned));
+    }
+
+    // Requires: no more values than the capacity, each checked as it
+    // arrives. As assign_range of a range read once.
+    template <Int32InputIterator Iterator>
+    requires(!std::forward_iterator<Iterator>) INT_LIST_CHECKS_TAG
+        constexpr void assign(Iterator first, Iterator last) {
+        assignEach(std::move(first), last);
     }
     // NOLINTEND(performance-unnecessary-value-param)
 
@@ -352,6 +397,17 @@ public:
         return insertValues(position, std::begin(values), std::end(values),
                             static_cast<std::int32_t>(inserted));
     }
+
+    // Requires: begin() <= position <= end(), and room for every value, each
+    // checked as it arrives. Inserts the values of a range whose size is not
+    // known before it is read, as insert_range: written past the count, then
+    // rotated before position.
+    template <UnsizedInt32InputRange Range>
+    INT_LIST_CHECKS_TAG constexpr iterator insert_range(const_iterator position, Range&& values) {
+        checkInsert(position, true);
+        return rotateIn(position,
+                        writePastCount(std::begin(values), std::end(values), insertPastCapacity));
+    }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
     // Requires: begin() <= position <= end(), first <= last (a distance
@@ -364,6 +420,15 @@ public:
         const auto inserted = distanceOf(first, last);
         checkInsert(position, within(inserted, room()));
         return insertValues(position, first, last, static_cast<std::int32_t>(inserted));
+    }
+
+    // Requires: begin() <= position <= end(), and room for every value, each
+    // checked as it arrives. As insert_range of a range read once.
+    template <Int32InputIterator Iterator>
+    requires(!std::forward_iterator<Iterator>) INT_LIST_CHECKS_TAG constexpr iterator
+        insert(const_iterator position, Iterator first, Iterator last) {
+        checkInsert(position, true);
+        return rotateIn(position, writePastCount(std::move(first), last, insertPastCapacity));
     }
     // NOLINTEND(performance-unnecessary-value-param)
 
@@ -927,6 +992,35 @@ private:
             copyValues(first, last, number, begin());
             count = Count{number};
         }
+    }
+
+    // Writes the values from first on past the count, each checked against
+    // the room as it arrives (`line` where it is past it); returns how many.
+    // The count is the caller's to raise.
+    template <class Iterator, class Sentinel>
+    INT_LIST_CHECKS_TAG constexpr std::int32_t writePastCount(Iterator first, Sentinel last,
+                                                              const char* line) {
+        std::int32_t written = 0;
+        for (; !(first == last); ++first) {
+            check(written < room(), line);
+            *std::next(end(), written) = *first;
+            ++written;
+        }
+        return written;
+    }
+
+    // Makes the list the values from first on, written from position 0 on,
+    // each checked against the capacity as it arrives; a throw leaves the
+    // old count, every value inside it written.
+    template <class Iterator, class Sentinel>
+    INT_LIST_CHECKS_TAG constexpr void assignEach(Iterator first, Sentinel last) {
+        std::int32_t written = 0;
+        for (; !(first == last); ++first) {
+            check(written < getCapacity(), assignPastCapacity);
+            *std::next(begin(), written) = *first;
+            ++written;
+        }
+        count = Count{written};
     }
 
     // Whether Iterator is a std::reverse_iterator.

@@ -166,7 +166,7 @@ struct Reversed {
 using Stream = std::istream_iterator<std::int32_t>;
 struct StreamRange {
     std::istream* in;
-    [[nodiscard]] Stream begin() const { return Stream(*in); }
+    [[nodiscard]] Stream begin() const { return {*in}; }
     [[nodiscard]] static Stream end() { return {}; }
 };
 

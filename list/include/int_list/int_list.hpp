@@ -1243,6 +1243,44 @@ private:
 
 }  // namespace int_list
 
+// gdb's printer of a list, which gdb loads by itself from a program built
+// with -g, as it loads every script such a section holds, where the program
+// lies on its auto-load safe-path: `print list` then shows "IntList of 3
+// (capacity 8) = {1, 2, 3}". The section is not loaded into memory, so it
+// costs a program nothing, and the linker keeps one copy of it. ELF only.
+#if defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+// clang-format off
+asm(".pushsection \".debug_gdb_scripts\", \"MS\", %progbits, 1\n"
+    ".byte 4\n"
+    ".ascii \"int_list/printer.py\\n\"\n"
+    ".ascii \"import gdb\\n\"\n"
+    ".ascii \"# An int_list::IntList as its count, its capacity and its values.\\n\"\n"
+    ".ascii \"class IntListPrinter:\\n\"\n"
+    ".ascii \"    def __init__(self, value):\\n\"\n"
+    ".ascii \"        self.value = value\\n\"\n"
+    ".ascii \"    def to_string(self):\\n\"\n"
+    ".ascii \"        count = int(self.value['count'])\\n\"\n"
+    ".ascii \"        capacity = int(self.value['capacity'])\\n\"\n"
+    ".ascii \"        return 'IntList of %d (capacity %d)' % (count, capacity)\\n\"\n"
+    ".ascii \"    def children(self):\\n\"\n"
+    ".ascii \"        elements = self.value['elements']\\n\"\n"
+    ".ascii \"        for position in range(int(self.value['count'])):\\n\"\n"
+    ".ascii \"            yield '[%d]' % position, (elements + position).dereference()\\n\"\n"
+    ".ascii \"    def display_hint(self):\\n\"\n"
+    ".ascii \"        return 'array'\\n\"\n"
+    ".ascii \"def int_list_printer(value):\\n\"\n"
+    ".ascii \"    kind = value.type.strip_typedefs()\\n\"\n"
+    ".ascii \"    if kind.code == gdb.TYPE_CODE_REF:\\n\"\n"
+    ".ascii \"        kind = kind.target().strip_typedefs()\\n\"\n"
+    ".ascii \"    if kind.unqualified().tag == 'int_list::IntList':\\n\"\n"
+    ".ascii \"        return IntListPrinter(value)\\n\"\n"
+    ".ascii \"    return None\\n\"\n"
+    ".ascii \"gdb.pretty_printers.append(int_list_printer)\\n\"\n"
+    ".byte 0\n"
+    ".popsection\n");
+// clang-format on
+#endif
+
 // The list as 1.3 and earlier named it, outside the namespace: the same type.
 using int_list::IntList;
 

@@ -15,7 +15,17 @@
 
 #include <int_list/mode.hpp>  // INT_LIST_CHECKED, and the tags of each mode's code
 
+// The algorithms: with libstdc++ the two of its own headers that
+// <algorithm> is made of, less the parallel and ranges algorithms, which
+// the list doesn't use and which cost a unit that includes it thousands of
+// lines; elsewhere <algorithm>.
+#if defined(__GLIBCXX__) && __has_include(<bits/stl_algobase.h>) && \
+    __has_include(<bits/stl_algo.h>)
+#include <bits/stl_algo.h>
+#include <bits/stl_algobase.h>
+#else
 #include <algorithm>
+#endif
 #include <compare>
 #include <concepts>
 #include <cstddef>

@@ -87,19 +87,11 @@ template <class Iterator>
 concept Int32ForwardIterator =
     std::forward_iterator<Iterator> && Int32Value<std::iter_value_t<Iterator>>;
 
-// What the range constructor takes: a forward range of such values, its
-// end an iterator or a sentinel, so that its values can be counted before
-// any is written.
-template <class Range>
-concept Int32ForwardRange = requires(Range& range) {
-    { std::begin(range) } -> Int32ForwardIterator;
-    { std::end(range) } -> std::sentinel_for<decltype(std::begin(range))>;
-};
-
 // What the members that insert, append or assign take of a source read
 // once (a stream's values): input iterators over such values, and ranges
-// of them whose size is not known before they are read; each value is
-// checked against the room as it arrives.
+// of them, their end an iterator or a sentinel, whose size is not known
+// before they are read; each value is checked against the room as it
+// arrives.
 template <class Iterator>
 concept Int32InputIterator =
     std::input_iterator<Iterator> && Int32Value<std::iter_value_t<Iterator>>;
@@ -111,6 +103,13 @@ concept Int32InputRange = requires(Range& range) {
 // Such a range that is not sized: what the members read value by value.
 template <class Range>
 concept UnsizedInt32InputRange = Int32InputRange<Range> && !SizedInt32Range<Range>;
+
+// What the range constructor takes: such a range read by forward
+// iterators, so that its values can be counted before any is written.
+template <class Range>
+concept Int32ForwardRange = Int32InputRange<Range> && requires(Range& range) {
+    { std::begin(range) } -> std::forward_iterator;
+};
 
 class IntList;
 
@@ -290,9 +289,8 @@ public:
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <UnsizedInt32InputRange Range>
     INT_LIST_CHECKS_TAG constexpr void addRange(Range&& values) {
-        const std::int32_t added =
-            writePastCount(std::begin(values), std::end(values), rangePastCapacity);
-        count = Count{getCount() + added};
+        count = Count{getCount() + writeEach(std::begin(values), std::end(values), end(), room(),
+                                             rangePastCapacity)};
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
@@ -338,7 +336,8 @@ public:
     // throws leaves the old count, every value inside it written.
     template <UnsizedInt32InputRange Range>
     INT_LIST_CHECKS_TAG constexpr void assign_range(Range&& values) {
-        assignEach(std::begin(values), std::end(values));
+        count = Count{writeEach(std::begin(values), std::end(values), begin(), getCapacity(),
+                                assignPastCapacity)};
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
@@ -368,7 +367,8 @@ public:
     template <Int32InputIterator Iterator>
     requires(!std::forward_iterator<Iterator>) INT_LIST_CHECKS_TAG
         constexpr void assign(Iterator first, Iterator last) {
-        assignEach(std::move(first), last);
+        count =
+            Count{writeEach(std::move(first), last, begin(), getCapacity(), assignPastCapacity)};
     }
     // NOLINTEND(performance-unnecessary-value-param)
 
@@ -415,8 +415,8 @@ public:
     template <UnsizedInt32InputRange Range>
     INT_LIST_CHECKS_TAG constexpr iterator insert_range(const_iterator position, Range&& values) {
         checkInsert(position, true);
-        return rotateIn(position,
-                        writePastCount(std::begin(values), std::end(values), insertPastCapacity));
+        return rotateIn(position, writeEach(std::begin(values), std::end(values), end(), room(),
+                                            insertPastCapacity));
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
@@ -438,7 +438,8 @@ public:
     requires(!std::forward_iterator<Iterator>) INT_LIST_CHECKS_TAG constexpr iterator
         insert(const_iterator position, Iterator first, Iterator last) {
         checkInsert(position, true);
-        return rotateIn(position, writePastCount(std::move(first), last, insertPastCapacity));
+        return rotateIn(position,
+                        writeEach(std::move(first), last, end(), room(), insertPastCapacity));
     }
     // NOLINTEND(performance-unnecessary-value-param)
 
@@ -931,7 +932,7 @@ private:
     INT_LIST_CHECKS_TAG constexpr iterator insertValues(const_iterator position, Iterator first,
                                                         Sentinel last, std::int32_t number) {
         if constexpr (std::contiguous_iterator<Iterator>) {
-            check(last - first == static_cast<decltype(last - first)>(number), sizeNotLength);
+            checkLength(first, last, number);
             if constexpr (std::same_as<std::iter_value_t<Iterator>, std::int32_t>) {
                 return insertBlock(position, std::to_address(first), number);
             } else {
@@ -1004,33 +1005,23 @@ private:
         }
     }
 
-    // Writes the values from first on past the count, each checked against
-    // the room as it arrives (`line` where it is past it); returns how many.
-    // The count is the caller's to raise.
+    // Writes the values of a source read once, from first on, to `to` on,
+    // each checked as it arrives against `most`, the room there (`line`
+    // where it is past it); returns how many. The count is the caller's to
+    // set, so that a throw leaves it as it was: past the count (an insert,
+    // an append) nothing is changed then, and from position 0 on (an
+    // assign) every value inside it is written.
     template <class Iterator, class Sentinel>
-    INT_LIST_CHECKS_TAG constexpr std::int32_t writePastCount(Iterator first, Sentinel last,
-                                                              const char* line) {
+    INT_LIST_CHECKS_TAG static constexpr std::int32_t writeEach(Iterator first, Sentinel last,
+                                                                std::int32_t* to, std::int32_t most,
+                                                                const char* line) {
         std::int32_t written = 0;
         for (; !(first == last); ++first) {
-            check(written < room(), line);
-            *std::next(end(), written) = *first;
+            check(written < most, line);
+            *std::next(to, written) = *first;
             ++written;
         }
         return written;
-    }
-
-    // Makes the list the values from first on, written from position 0 on,
-    // each checked against the capacity as it arrives; a throw leaves the
-    // old count, every value inside it written.
-    template <class Iterator, class Sentinel>
-    INT_LIST_CHECKS_TAG constexpr void assignEach(Iterator first, Sentinel last) {
-        std::int32_t written = 0;
-        for (; !(first == last); ++first) {
-            check(written < getCapacity(), assignPastCapacity);
-            *std::next(begin(), written) = *first;
-            ++written;
-        }
-        count = Count{written};
     }
 
     // Whether Iterator is a std::reverse_iterator.
@@ -1051,9 +1042,7 @@ private:
     template <class Iterator, class Sentinel>
     INT_LIST_CHECKS_TAG static constexpr void copyValues(Iterator first, Sentinel last,
                                                          std::int32_t number, std::int32_t* to) {
-        if constexpr (std::sized_sentinel_for<Sentinel, Iterator>) {
-            check(last - first == static_cast<decltype(last - first)>(number), sizeNotLength);
-        }
+        checkLength(first, last, number);
         if constexpr (std::contiguous_iterator<Iterator>) {
             std::copy_n(std::to_address(first), number, to);
         } else {
@@ -1067,6 +1056,18 @@ private:
             if constexpr (!std::sized_sentinel_for<Sentinel, Iterator>) {
                 check(first == last, sizeNotLength);
             }
+        }
+    }
+
+    // Where the iterators measure the source's length at once: that it is
+    // `number`, the size or distance the caller checked. Elsewhere
+    // copyValues finds it as it reads.
+    template <class Iterator, class Sentinel>
+    INT_LIST_CHECKS_TAG static constexpr void checkLength(const Iterator& first,
+                                                          const Sentinel& last,
+                                                          std::int32_t number) {
+        if constexpr (std::sized_sentinel_for<Sentinel, Iterator>) {
+            check(last - first == static_cast<decltype(last - first)>(number), sizeNotLength);
         }
     }
 

@@ -498,6 +498,61 @@ TEST(IntListSequence, InsertAndEraseKeepTheValuesBeforeThePosition) {
     EXPECT_EQ(list.data(), std::prev(second)) << "the block never moves";
 }
 
+// The fills of n copies of a value, for every n up to a block of 20, so
+// that each way a fill may be split (whole turns of several values, then
+// the rest) is taken: each matches the vector's, and writes nothing past
+// its values, where the block keeps what was written there before.
+TEST(IntListSequence, FillsOfEveryLengthWriteTheirValuesAlone) {
+    constexpr std::int32_t capacity = 20;
+    constexpr std::int32_t kept = -1;
+    for (std::int32_t number = 0; number <= capacity - 2; ++number) {
+        const std::vector<std::pair<std::string, std::function<void(IntList&, Values&)>>> fills{
+            {"assign",
+             [&](IntList& list, Values& values) {
+                 list.assign(number, 7);
+                 values.assign(static_cast<std::size_t>(number), 7);
+             }},
+            {"resize",
+             [&](IntList& list, Values& values) {
+                 list.resize(number + 2, 7);
+                 values.resize(static_cast<std::size_t>(number) + 2, 7);
+             }},
+            {"insert",
+             [&](IntList& list, Values& values) {
+                 static_cast<void>(list.insert(std::next(list.begin()), number, 7));
+                 values.insert(std::next(values.begin()), static_cast<std::size_t>(number), 7);
+             }},
+        };
+        for (const auto& [name, fill] : fills) {
+            IntList list(capacity);
+            list.resize(capacity, kept);
+            list.resize(2);
+            Values values(2, kept);
+            fill(list, values);
+            EXPECT_EQ(valuesOf(list), values) << name << " of " << number;
+            for (std::int32_t position = list.getCount(); position < capacity; ++position) {
+                EXPECT_EQ(list.getElement(position), kept)
+                    << name << " of " << number << " wrote position " << position;
+            }
+        }
+    }
+}
+
+// erase_if tests each value once, in order, as std::erase_if does.
+TEST(IntListSequence, EraseIfTestsEachValueOnceInOrder) {
+    IntList list(6);
+    list.addRange({5, 6, 7, 8, 9});
+    Values tested;
+    EXPECT_EQ(erase_if(list,
+                       [&tested](std::int32_t value) {
+                           tested.push_back(value);
+                           return value % 2 != 0;
+                       }),
+              3U);
+    EXPECT_EQ(tested, (Values{5, 6, 7, 8, 9}));
+    EXPECT_EQ(valuesOf(list), (Values{6, 8}));
+}
+
 #ifdef __cpp_exceptions
 // The values 1, 2, ... read by a forward iterator whose dereference throws
 // at the value `throwsAt`: a source that fails part-way.

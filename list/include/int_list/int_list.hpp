@@ -15,16 +15,31 @@
 
 #include <int_list/mode.hpp>  // INT_LIST_CHECKED, and the tags of each mode's code
 
-// The algorithms: with libstdc++ the two of its own headers that
-// <algorithm> is made of, less the parallel and ranges algorithms, which
-// the list doesn't use and which cost a unit that includes it thousands of
-// lines; elsewhere <algorithm>.
-#if defined(__GLIBCXX__) && __has_include(<bits/stl_algobase.h>) && \
-    __has_include(<bits/stl_algo.h>)
-#include <bits/stl_algo.h>
-#include <bits/stl_algobase.h>
+// The standard headers, but with libstdc++ its own parts of three of them,
+// which would cost a unit that includes the list twice the lines <vector>
+// does (docs/performance.md): <algorithm> less its parallel and ranges
+// algorithms, <iterator> less the stream iterators (with <string> and the
+// locales), and in place of <stdexcept> (<string> again) the function that
+// throws std::out_of_range, as libstdc++'s own containers throw it. A
+// caller that catches it by name includes <stdexcept>, as for std::vector.
+#if defined(__GLIBCXX__) && __has_include(<bits/functexcept.h>) &&                  \
+    __has_include(<bits/range_access.h>) && __has_include(<bits/stl_algo.h>) &&     \
+    __has_include(<bits/stl_algobase.h>) && __has_include(<bits/stl_iterator.h>) && \
+    __has_include(<bits/stl_iterator_base_funcs.h>)
+#define INT_LIST_LIBSTDCXX_PARTS 1
+#include <bits/functexcept.h>              // std::__throw_out_of_range
+#include <bits/range_access.h>             // std::begin, std::end, std::size
+#include <bits/stl_algo.h>                 // std::rotate, std::reverse
+#include <bits/stl_algobase.h>             // std::copy, std::fill, std::equal
+#include <bits/stl_iterator.h>             // std::reverse_iterator, the iterator concepts
+#include <bits/stl_iterator_base_funcs.h>  // std::next, std::prev
 #else
+#define INT_LIST_LIBSTDCXX_PARTS 0
 #include <algorithm>
+#include <iterator>
+#ifdef __cpp_exceptions
+#include <stdexcept>  // at's std::out_of_range
+#endif
 #endif
 #include <compare>
 #include <concepts>
@@ -33,11 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <iterator>
 #include <new>
-#ifdef __cpp_exceptions
-#include <stdexcept>  // at's std::out_of_range
-#endif
 #include <type_traits>
 #include <utility>
 
@@ -197,20 +208,22 @@ public:
     IntList& operator=(const IntList&) = delete;
 
     // Takes over other's storage and values; other is left empty, capacity 0.
+    // Every field of other is read before any is written, so that no load
+    // waits on a store the compiler can't tell apart from it.
     constexpr IntList(IntList&& other) noexcept
-        : count(std::exchange(other.count, Count{0})),
-          capacity(std::exchange(other.capacity, Capacity{0})),
-          elements(std::exchange(other.elements, nullptr)) {}
+        : IntList(other.count, other.capacity, other.elements) {
+        other.count = Count{0};
+        other.capacity = Capacity{0};
+        other.elements = nullptr;
+    }
 
     // Releases this list's storage and takes over other's; other is left
-    // empty with capacity 0. Other's block is taken before this one is let
-    // go, so that a list moved into itself changes nothing.
+    // empty with capacity 0. Other's block is taken into a list of its own,
+    // then exchanged with this one's, which that list releases: a list moved
+    // into itself changes nothing.
     constexpr IntList& operator=(IntList&& other) noexcept {
-        std::int32_t* const released =
-            std::exchange(elements, std::exchange(other.elements, nullptr));
-        count = std::exchange(other.count, Count{0});
-        capacity = std::exchange(other.capacity, Capacity{0});
-        delete[] released;
+        IntList taken(std::move(other));
+        swap(taken);
         return *this;
     }
 
@@ -311,7 +324,7 @@ public:
         check(whole(newCount) <= whole(getCapacity()), resizePastCapacity);
         const auto number = static_cast<std::int32_t>(newCount);
         if (number > getCount()) {
-            std::fill(end(), std::next(begin(), number), value);
+            fillValues(end(), number - getCount(), value);
         }
         count = Count{number};
     }
@@ -347,7 +360,7 @@ public:
     INT_LIST_CHECKS_TAG constexpr void assign(Number newCount, std::int32_t value) {
         check(whole(newCount) <= whole(getCapacity()), assignPastCapacity);
         const auto number = static_cast<std::int32_t>(newCount);
-        std::fill(begin(), std::next(begin(), number), value);
+        fillValues(begin(), number, value);
         count = Count{number};
     }
 
@@ -464,7 +477,7 @@ public:
         checkInsert(position, whole(number) <= whole(room()));
         const auto inserted = static_cast<std::int32_t>(number);
         std::int32_t* const gap = openGap(position, inserted);
-        std::fill(gap, std::next(gap, inserted), value);
+        fillValues(gap, inserted, value);
         return gap;
     }
 
@@ -580,15 +593,17 @@ public:
     template <Integer Position>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(Position position)
         INT_LIST_LIFETIMEBOUND {
+        std::int32_t* const block = elements;  // before the check, as in getElement
         checkAt(whole(position) < whole(getCount()));
-        return elementAt(elements, static_cast<std::int32_t>(position));
+        return elementAt(block, static_cast<std::int32_t>(position));
     }
     // As at above, on a const list.
     template <Integer Position>
     INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(Position position) const
         INT_LIST_LIFETIMEBOUND {
+        const std::int32_t* const block = elements;  // before the check, as in getElement
         checkAt(whole(position) < whole(getCount()));
-        return elementAt(elements, static_cast<std::int32_t>(position));
+        return elementAt(block, static_cast<std::int32_t>(position));
     }
 
     // Requires: count > 0. The first value.
@@ -684,9 +699,19 @@ public:
     // Exchanges the two lists' blocks, counts and capacities; no value is
     // copied, and iterators follow their block. Constant time.
     constexpr void swap(IntList& other) noexcept {
-        std::swap(count, other.count);
-        std::swap(capacity, other.capacity);
-        std::swap(elements, other.elements);
+        // Every field read before any is written, as in the move constructor.
+        const Count ownCount = count;
+        const Capacity ownCapacity = capacity;
+        std::int32_t* const ownElements = elements;
+        const Count otherCount = other.count;
+        const Capacity otherCapacity = other.capacity;
+        std::int32_t* const otherElements = other.elements;
+        count = otherCount;
+        capacity = otherCapacity;
+        elements = otherElements;
+        other.count = ownCount;
+        other.capacity = ownCapacity;
+        other.elements = ownElements;
     }
     // As left.swap(right), for generic code that calls swap unqualified.
     friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
@@ -697,8 +722,7 @@ public:
     // The value is taken by value, so that one of the list's own is kept.
     // Linear.
     friend constexpr size_type erase(IntList& list, std::int32_t value) noexcept {
-        // NOLINTNEXTLINE(modernize-use-ranges): libc++ before 15 has no ranges algorithms
-        return list.dropFrom(std::remove(list.begin(), list.end(), value));
+        return list.keepUnless([value](std::int32_t got) { return got == value; });
     }
     // The same for a value of another integer type, compared whole (2^32 + 1
     // is no 1), ...
@@ -716,7 +740,7 @@ public:
     // keeping the order of the rest; returns how many were removed. Linear.
     template <class Predicate>
     friend constexpr size_type erase_if(IntList& list, Predicate predicate) {
-        return list.dropFrom(std::remove_if(list.begin(), list.end(), std::move(predicate)));
+        return list.keepUnless(std::move(predicate));
     }
 
     // Equal when both hold the same values in the same order, as the
@@ -776,6 +800,11 @@ public:
     }
 
 private:
+    // count and capacity each in an enumeration of its own, for speed: a store
+    // of an int32_t element can't alias them (docs/performance.md).
+    enum class Count : std::int32_t {};
+    enum class Capacity : std::int32_t {};
+
     // Each failure as the line it writes before the program aborts; a
     // handler is given it without the line end. A macro, since only the
     // preprocessor joins the literals.
@@ -819,6 +848,10 @@ private:
     // under AddressSanitizer otherwise warns of a store past a block of 0).
     constexpr IntList(std::int32_t* block, std::int32_t blockCapacity) noexcept
         : capacity(Capacity{blockCapacity}), elements(block) {}
+
+    // A list of the fields given: what the move constructor takes over.
+    constexpr IntList(Count fromCount, Capacity fromCapacity, std::int32_t* block) noexcept
+        : count(fromCount), capacity(fromCapacity), elements(block) {}
 
     // Storage for `size` elements, left unwritten (default-initialised: the
     // block is not cleared). No block has a negative size.
@@ -1114,19 +1147,34 @@ private:
         return to;
     }
 
-    // Drops the values from newEnd on, as erase and erase_if leave them;
-    // returns how many.
-    constexpr size_type dropFrom(const_iterator newEnd) noexcept {
-        const auto dropped = static_cast<std::int32_t>(cend() - newEnd);
-        count = Count{getCount() - dropped};
-        return static_cast<size_type>(dropped);
+    // Keeps, in order, the values for which predicate returns false, each
+    // tested once in order, as std::remove_if tests them; returns how many
+    // were dropped. A value is moved only where it is kept, by std::size_t
+    // positions: the form of the loop that both compilers make the fewest
+    // instructions of (docs/performance.md).
+    template <class Predicate>
+    constexpr size_type keepUnless(Predicate predicate) {
+        std::int32_t* const block = elements;
+        const auto number = static_cast<std::size_t>(getCount());
+        std::size_t kept = 0;
+        for (std::size_t position = 0; position < number; ++position) {
+            std::int32_t& value = *std::next(block, static_cast<std::ptrdiff_t>(position));
+            if (!predicate(value)) {
+                *std::next(block, static_cast<std::ptrdiff_t>(kept)) = value;
+                ++kept;
+            }
+        }
+        count = Count{static_cast<std::int32_t>(kept)};
+        return number - kept;
     }
 
     // at's check, made in every mode: whether the position, compared whole,
     // is inside the list.
     INT_LIST_ALLOCATION_TAG static constexpr void checkAt(bool insideList) {
         if (!insideList) [[unlikely]] {
-#ifdef __cpp_exceptions
+#if defined(__cpp_exceptions) && INT_LIST_LIBSTDCXX_PARTS
+            std::__throw_out_of_range("IntList: at outside the list");
+#elif defined(__cpp_exceptions)
             throw std::out_of_range("IntList: at outside the list");
 #else
             stop(atOutsideList);
@@ -1206,6 +1254,29 @@ private:
         return block[position];
     }
 
+    // Writes value to the `number` positions from `to` on: eight a turn, then
+    // one a turn. g++ 12 at -O2 keeps std::fill's loop one scalar store a
+    // value, and makes the eight one pair of 16-byte stores; clang
+    // vectorises either (docs/performance.md).
+    static constexpr void fillValues(std::int32_t* to, std::int32_t number,
+                                     std::int32_t value) noexcept {
+#if defined(__clang__)
+        std::fill(to, std::next(to, number), value);
+#else
+        constexpr std::int32_t turn = 8;
+        std::int32_t position = 0;
+        for (; number - position >= turn; position += turn) {
+            std::int32_t* const written = std::next(to, position);
+            for (std::int32_t offset = 0; offset < turn; ++offset) {
+                *std::next(written, offset) = value;
+            }
+        }
+        for (; position < number; ++position) {
+            *std::next(to, position) = value;
+        }
+#endif
+    }
+
     // Whether the first `length` values of the two blocks are equal: one
     // memcmp, which std::equal makes of a block of integers (and a loop in
     // constant evaluation). The null block of a moved-from list is never
@@ -1238,11 +1309,6 @@ private:
         }
         return length;
     }
-
-    // count and capacity each in an enumeration of its own, for speed: a store
-    // of an int32_t element can't alias them (docs/performance.md).
-    enum class Count : std::int32_t {};
-    enum class Capacity : std::int32_t {};
 
     Count count{0};
     Capacity capacity;
@@ -1303,6 +1369,7 @@ using int_list::IntList;
 #undef INT_LIST_HANDLES_BROKEN_LIMITS
 #undef INT_LIST_ASSUME
 #undef INT_LIST_LIFETIMEBOUND
+#undef INT_LIST_LIBSTDCXX_PARTS
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif  // INT_LIST_HPP

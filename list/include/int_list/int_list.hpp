@@ -716,6 +716,31 @@ public:
     // As left.swap(right), for generic code that calls swap unqualified.
     friend constexpr void swap(IntList& left, IntList& right) noexcept { left.swap(right); }
 
+private:
+    // Keeps, in order, the values for which predicate returns false, each
+    // tested once in order, as std::remove_if tests them; returns how many
+    // were dropped. A value is moved only where it is kept, by std::size_t
+    // positions: the form of the loop that both compilers make the fewest
+    // instructions of (docs/performance.md). Defined before the free erase
+    // functions that call it: clang can't evaluate as a constant a call
+    // from a friend to a member template defined after it.
+    template <class Predicate>
+    constexpr size_type keepUnless(Predicate predicate) {
+        std::int32_t* const block = elements;
+        const auto number = static_cast<std::size_t>(getCount());
+        std::size_t kept = 0;
+        for (std::size_t position = 0; position < number; ++position) {
+            std::int32_t& value = *std::next(block, static_cast<std::ptrdiff_t>(position));
+            if (!predicate(value)) {
+                *std::next(block, static_cast<std::ptrdiff_t>(kept)) = value;
+                ++kept;
+            }
+        }
+        count = Count{static_cast<std::int32_t>(kept)};
+        return number - kept;
+    }
+
+public:
     // Removes every value equal to value, in one pass, keeping the order of
     // the rest; returns how many were removed, as std::erase does. For the
     // C++20 free functions' callers, found by argument-dependent lookup.
@@ -1145,27 +1170,6 @@ private:
         }
         count = Count{getCount() - static_cast<std::int32_t>(from - to)};
         return to;
-    }
-
-    // Keeps, in order, the values for which predicate returns false, each
-    // tested once in order, as std::remove_if tests them; returns how many
-    // were dropped. A value is moved only where it is kept, by std::size_t
-    // positions: the form of the loop that both compilers make the fewest
-    // instructions of (docs/performance.md).
-    template <class Predicate>
-    constexpr size_type keepUnless(Predicate predicate) {
-        std::int32_t* const block = elements;
-        const auto number = static_cast<std::size_t>(getCount());
-        std::size_t kept = 0;
-        for (std::size_t position = 0; position < number; ++position) {
-            std::int32_t& value = *std::next(block, static_cast<std::ptrdiff_t>(position));
-            if (!predicate(value)) {
-                *std::next(block, static_cast<std::ptrdiff_t>(kept)) = value;
-                ++kept;
-            }
-        }
-        count = Count{static_cast<std::int32_t>(kept)};
-        return number - kept;
     }
 
     // at's check, made in every mode: whether the position, compared whole,

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 #include <version>
 
@@ -284,4 +285,125 @@ std::int32_t removeOdd(std::int32_t* data, std::int32_t count) {
     // NOLINTNEXTLINE(modernize-use-ranges): the call as generic code writes it
     const std::int32_t* const kept = std::remove_if(data, std::next(data, count), isOdd);
     return static_cast<std::int32_t>(kept - data);
+}
+
+std::int32_t filterOdd(std::int32_t* data, std::int32_t count) {
+    std::int32_t kept = 0;
+    for (std::int32_t position = 0; position < count; ++position) {
+        const std::int32_t value = data[position];  // NOLINT(*-pointer-arithmetic): yardstick
+        data[kept] = value;                         // NOLINT(*-pointer-arithmetic): yardstick
+        kept += static_cast<std::int32_t>(!isOdd(value));
+    }
+    return kept;
+}
+
+std::size_t filterOddBySize(std::int32_t* data, std::size_t count) {
+    std::size_t kept = 0;
+    for (std::size_t position = 0; position < count; ++position) {
+        if (!isOdd(data[position])) {       // NOLINT(*-pointer-arithmetic): yardstick
+            data[kept++] = data[position];  // NOLINT(*-pointer-arithmetic): yardstick
+        }
+    }
+    return kept;
+}
+
+std::int64_t sumFirstByAt(const IntList& list, std::int32_t n) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < n; ++position) {
+        sum += list.at(position);
+    }
+    return sum;
+}
+
+std::int64_t sumFirstByAt(const std::vector<std::int32_t>& values, std::int32_t n) {
+    std::int64_t sum = 0;
+    for (std::int32_t position = 0; position < n; ++position) {
+        sum += values.at(static_cast<std::size_t>(position));
+    }
+    return sum;
+}
+
+std::int32_t assignFill(IntList& list, std::int32_t n, std::int32_t value) {
+    list.assign(n, value);
+    return list.getCount();
+}
+
+std::int32_t assignFill(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t value) {
+    values.assign(static_cast<std::size_t>(n), value);
+    return static_cast<std::int32_t>(values.size());
+}
+
+std::int32_t resizeFill(IntList& list, std::int32_t n, std::int32_t value) {
+    list.resize(n, value);
+    return list.getCount();
+}
+
+std::int32_t resizeFill(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t value) {
+    values.resize(static_cast<std::size_t>(n), value);
+    return static_cast<std::int32_t>(values.size());
+}
+
+std::int32_t insertFill(IntList& list, std::int32_t n, std::int32_t value) {
+    list.insert(list.begin(), n, value);
+    return list.getCount();
+}
+
+std::int32_t insertFill(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t value) {
+    values.insert(values.begin(), static_cast<std::size_t>(n), value);
+    return static_cast<std::int32_t>(values.size());
+}
+
+// NOLINTBEGIN(*-pointer-arithmetic): the bare loops are the yardsticks
+void fillPlain(std::int32_t* data, std::int32_t n, std::int32_t value) {
+    for (std::int32_t position = 0; position < n; ++position) {
+        data[position] = value;
+    }
+}
+
+void fillByPointer(std::int32_t* data, std::int32_t n, std::int32_t value) {
+    for (std::int32_t* const end = data + n; data != end; ++data) {
+        *data = value;
+    }
+}
+
+void fillUnrolled(std::int32_t* data, std::int32_t n, std::int32_t value) {
+    std::int32_t position = 0;
+    for (; n - position >= 8; position += 8) {
+        data[position] = value;
+        data[position + 1] = value;
+        data[position + 2] = value;
+        data[position + 3] = value;
+        data[position + 4] = value;
+        data[position + 5] = value;
+        data[position + 6] = value;
+        data[position + 7] = value;
+    }
+    for (; position < n; ++position) {
+        data[position] = value;
+    }
+}
+// NOLINTEND(*-pointer-arithmetic)
+
+void swapContainers(IntList& left, IntList& right) {
+    left.swap(right);
+}
+
+void swapContainers(std::vector<std::int32_t>& left, std::vector<std::int32_t>& right) {
+    left.swap(right);
+}
+
+IntList moveConstruct(IntList& from) {
+    return std::move(from);
+}
+
+std::vector<std::int32_t> moveConstruct(std::vector<std::int32_t>& from) {
+    return std::move(from);
+}
+
+void moveAssign(IntList& to, IntList& from) {
+    to = std::move(from);
+}
+
+void moveAssign(std::vector<std::int32_t>& to, std::vector<std::int32_t>& from) {
+    to = std::move(from);
 }

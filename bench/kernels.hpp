@@ -100,6 +100,42 @@ std::int32_t eraseOdd(std::vector<std::int32_t>& values);
 // new count.
 void moveValues(std::int32_t* to, const std::int32_t* from, std::int32_t count);
 std::int32_t removeOdd(std::int32_t* data, std::int32_t count);
+// erase_if's other yardsticks, the in-place filters a hand writes: every
+// value written at the count kept so far, which grows by its test, by
+// std::int32_t positions; and a write only of a value kept, by std::size_t
+// positions. Each returns the new count.
+std::int32_t filterOdd(std::int32_t* data, std::int32_t count);
+std::size_t filterOddBySize(std::int32_t* data, std::size_t count);
+
+// at() in a loop to a bound of the caller's own, over the list and the
+// vector. Requires: n <= the count.
+std::int64_t sumFirstByAt(const IntList& list, std::int32_t n);
+std::int64_t sumFirstByAt(const std::vector<std::int32_t>& values, std::int32_t n);
+
+// The fills of n copies of value: assign(n, value), resize(n, value) and
+// insert(begin(), n, value), over the list and the vector. Each returns the
+// new count. Requires: room for n values, an empty container for the
+// resize and the insert.
+std::int32_t assignFill(IntList& list, std::int32_t n, std::int32_t value);
+std::int32_t assignFill(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t value);
+std::int32_t resizeFill(IntList& list, std::int32_t n, std::int32_t value);
+std::int32_t resizeFill(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t value);
+std::int32_t insertFill(IntList& list, std::int32_t n, std::int32_t value);
+std::int32_t insertFill(std::vector<std::int32_t>& values, std::int32_t n, std::int32_t value);
+// Their yardsticks, the loops a hand writes on a bare block of room for n:
+// by position, by pointer, and eight values a turn.
+void fillPlain(std::int32_t* data, std::int32_t n, std::int32_t value);
+void fillByPointer(std::int32_t* data, std::int32_t n, std::int32_t value);
+void fillUnrolled(std::int32_t* data, std::int32_t n, std::int32_t value);
+
+// A swap, a move construction and a move assignment (into an empty
+// container), over the list and the vector.
+void swapContainers(IntList& left, IntList& right);
+void swapContainers(std::vector<std::int32_t>& left, std::vector<std::int32_t>& right);
+IntList moveConstruct(IntList& from);
+std::vector<std::int32_t> moveConstruct(std::vector<std::int32_t>& from);
+void moveAssign(IntList& to, IntList& from);
+void moveAssign(std::vector<std::int32_t>& to, std::vector<std::int32_t>& from);
 
 // The raw yardstick's container: a bare block and the count beside it.
 struct RawArray {

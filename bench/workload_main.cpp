@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -28,13 +29,14 @@ namespace {
 
 constexpr const char* usage =
     "usage: int_list_workload list|list-range-for|list-try-add|vector|raw|raw-checked|"
-    "range-list|range-raw|move-raw|remove-odd-raw|try-fill-list|try-fill-raw|"
+    "range-list|range-raw|move-raw|remove-odd-raw|filter-odd-raw|filter-odd-size-raw|"
+    "fill-plain-raw|fill-pointer-raw|fill-unrolled-raw|try-fill-list|try-fill-raw|"
     "equal-list|equal-vector|order-list|order-vector|compare-bytes|"
     "loop-list-<loop>|loop-vector-<loop> [n]\n"
     "  <loop>: read|read-get-element|write|write-get-element|add-back|fill|fill-push-back|"
-    "sum-to-count|range-for|accumulate|insert-front|erase-front|erase-odd (the vector's: "
-    "read, write, add-back, fill, sum-to-count, range-for, accumulate, insert-front, "
-    "erase-front, erase-odd)\n";
+    "sum-to-count|range-for|accumulate|insert-front|erase-front|erase-odd|read-at|"
+    "assign-fill|resize-fill|insert-fill|swap|move-construct|move-assign (the vector's: "
+    "all but read-get-element, write-get-element and fill-push-back)\n";
 
 // The loop workloads, "loop-list-<loop>" and "loop-vector-<loop>": one loop
 // of kernels.hpp over a list, or over a reserved vector, of n values, made
@@ -48,6 +50,7 @@ struct Loop {
 };
 
 using Vector = std::vector<std::int32_t>;
+constexpr std::int32_t fillValue = 7;
 constexpr std::array loops{
     Loop{.name = "read",
          .filled = true,
@@ -131,6 +134,67 @@ constexpr std::array loops{
          .onList = [](IntList& list, std::int32_t) { return std::int64_t{eraseAtFront(list)}; },
          .onVector = [](Vector& values,
                         std::int32_t) { return std::int64_t{eraseAtFront(values)}; }},
+    Loop{.name = "read-at",
+         .filled = true,
+         .onList = [](IntList& list, std::int32_t n) { return sumFirstByAt(list, n); },
+         .onVector = [](Vector& values, std::int32_t n) { return sumFirstByAt(values, n); }},
+    // The fills of n copies of 7 into an empty container.
+    Loop{.name = "assign-fill",
+         .filled = false,
+         .onList = [](IntList& list,
+                      std::int32_t n) { return std::int64_t{assignFill(list, n, fillValue)}; },
+         .onVector = [](Vector& values,
+                        std::int32_t n) { return std::int64_t{assignFill(values, n, fillValue)}; }},
+    Loop{.name = "resize-fill",
+         .filled = false,
+         .onList = [](IntList& list,
+                      std::int32_t n) { return std::int64_t{resizeFill(list, n, fillValue)}; },
+         .onVector = [](Vector& values,
+                        std::int32_t n) { return std::int64_t{resizeFill(values, n, fillValue)}; }},
+    Loop{.name = "insert-fill",
+         .filled = false,
+         .onList = [](IntList& list,
+                      std::int32_t n) { return std::int64_t{insertFill(list, n, fillValue)}; },
+         .onVector = [](Vector& values,
+                        std::int32_t n) { return std::int64_t{insertFill(values, n, fillValue)}; }},
+    // One swap with an empty container, one move out, one move into an
+    // empty container: a few instructions each, whatever n.
+    Loop{.name = "swap",
+         .filled = true,
+         .onList =
+             [](IntList& list, std::int32_t) {
+                 IntList other;
+                 swapContainers(list, other);
+                 return std::int64_t{other.getCount()};
+             },
+         .onVector =
+             [](Vector& values, std::int32_t) {
+                 Vector other;
+                 swapContainers(values, other);
+                 return static_cast<std::int64_t>(other.size());
+             }},
+    Loop{.name = "move-construct",
+         .filled = true,
+         .onList = [](IntList& list,
+                      std::int32_t) { return std::int64_t{moveConstruct(list).getCount()}; },
+         .onVector =
+             [](Vector& values, std::int32_t) {
+                 return static_cast<std::int64_t>(moveConstruct(values).size());
+             }},
+    Loop{.name = "move-assign",
+         .filled = true,
+         .onList =
+             [](IntList& list, std::int32_t) {
+                 IntList other;
+                 moveAssign(other, list);
+                 return std::int64_t{other.getCount()};
+             },
+         .onVector =
+             [](Vector& values, std::int32_t) {
+                 Vector other;
+                 moveAssign(other, values);
+                 return static_cast<std::int64_t>(other.size());
+             }},
     Loop{.name = "erase-odd",
          .filled = true,
          .onList = [](IntList& list, std::int32_t) { return std::int64_t{eraseOdd(list)}; },
@@ -188,7 +252,21 @@ std::int64_t compareWorkload(std::string_view kind, const std::vector<std::int32
 // "remove-odd-raw", on a block of n values (1 for n = 0); otherwise the
 // loop workloads above.
 std::optional<std::int64_t> yardstickOrLoopWorkload(std::string_view kind, std::int32_t n) {
-    if (kind != "move-raw" && kind != "remove-odd-raw") {
+    if (kind == "fill-plain-raw" || kind == "fill-pointer-raw" || kind == "fill-unrolled-raw") {
+        // Uncleared, as the list's block is.
+        const std::unique_ptr<std::int32_t[]> block(
+            new std::int32_t[static_cast<std::size_t>(n) + 1]);
+        if (kind == "fill-plain-raw") {
+            fillPlain(block.get(), n, fillValue);
+        } else if (kind == "fill-pointer-raw") {
+            fillByPointer(block.get(), n, fillValue);
+        } else {
+            fillUnrolled(block.get(), n, fillValue);
+        }
+        return n == 0 ? 0 : block[static_cast<std::size_t>(n) - 1];
+    }
+    if (kind != "move-raw" && kind != "remove-odd-raw" && kind != "filter-odd-raw" &&
+        kind != "filter-odd-size-raw") {
         return loopWorkload(kind, n);
     }
     std::vector<std::int32_t> values(static_cast<std::size_t>(n == 0 ? 1 : n));
@@ -197,6 +275,12 @@ std::optional<std::int64_t> yardstickOrLoopWorkload(std::string_view kind, std::
     if (kind == "move-raw") {
         moveValues(values.data(), std::next(values.data()), count - 1);
         return values.front();
+    }
+    if (kind == "filter-odd-raw") {
+        return filterOdd(values.data(), count);
+    }
+    if (kind == "filter-odd-size-raw") {
+        return static_cast<std::int64_t>(filterOddBySize(values.data(), values.size()));
     }
     return removeOdd(values.data(), count);
 }

@@ -26,7 +26,7 @@
     __has_include(<bits/range_access.h>) && __has_include(<bits/stl_algo.h>) &&     \
     __has_include(<bits/stl_algobase.h>) && __has_include(<bits/stl_iterator.h>) && \
     __has_include(<bits/stl_iterator_base_funcs.h>)
-#define INT_LIST_LIBSTDCXX_PARTS 1
+#define INT_LIST_LIBSTDCXX_PARTS 1         // NOLINT(cppcoreguidelines-macro-usage): read by #if
 #include <bits/functexcept.h>              // std::__throw_out_of_range
 #include <bits/range_access.h>             // std::begin, std::end, std::size
 #include <bits/stl_algo.h>                 // std::rotate, std::reverse
@@ -34,7 +34,7 @@
 #include <bits/stl_iterator.h>             // std::reverse_iterator, the iterator concepts
 #include <bits/stl_iterator_base_funcs.h>  // std::next, std::prev
 #else
-#define INT_LIST_LIBSTDCXX_PARTS 0
+#define INT_LIST_LIBSTDCXX_PARTS 0  // NOLINT(cppcoreguidelines-macro-usage): read by #if
 #include <algorithm>
 #include <iterator>
 #ifdef __cpp_exceptions
@@ -730,6 +730,7 @@ private:
         const auto number = static_cast<std::size_t>(getCount());
         std::size_t kept = 0;
         for (std::size_t position = 0; position < number; ++position) {
+            // NOLINTNEXTLINE(misc-const-correctness): handed over as std::remove_if hands it
             std::int32_t& value = *std::next(block, static_cast<std::ptrdiff_t>(position));
             if (!predicate(value)) {
                 *std::next(block, static_cast<std::ptrdiff_t>(kept)) = value;

@@ -169,7 +169,7 @@ public:
     // capacity std::bad_array_new_length, before any allocation function is
     // called); with them off, it stops as a broken limit does, with
     // "IntList: negative capacity" or "IntList: no storage for the capacity".
-    INT_LIST_ALLOCATION_TAG constexpr explicit IntList(std::int32_t initialCapacity)
+    INT_LIST_EXCEPTIONS_TAG constexpr explicit IntList(std::int32_t initialCapacity)
         : IntList(allocate(initialCapacity), initialCapacity) {}
 
     // An empty list of capacity 0 with no block, as a moved-from list is: what
@@ -181,7 +181,7 @@ public:
     // them appended, in order. More values than INT32_MAX are storage that
     // can't be had, refused as a negative capacity is. Linear.
     template <Int32ForwardIterator Iterator>
-    INT_LIST_ALLOCATION_TAG constexpr IntList(Iterator first, Iterator last)
+    INT_LIST_EXCEPTIONS_TAG constexpr IntList(Iterator first, Iterator last)
         : IntList(capacityFor(distanceOf(first, last))) {
         copyValues(first, last, getCapacity(), elements);
         // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): counted once copied
@@ -194,7 +194,7 @@ public:
     // copying stays deleted. Linear.
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <OtherInt32ForwardRange Range>
-    INT_LIST_ALLOCATION_TAG constexpr explicit IntList(Range&& values)
+    INT_LIST_EXCEPTIONS_TAG constexpr explicit IntList(Range&& values)
         : IntList(capacityFor(distanceOf(std::begin(values), std::end(values)))) {
         copyValues(std::begin(values), std::end(values), getCapacity(), elements);
         // NOLINTNEXTLINE(cppcoreguidelines-prefer-member-initializer): counted once copied
@@ -238,7 +238,9 @@ public:
         // optimiser knows the list is not empty after the add, and drops the
         // check of a back() that follows (docs/performance.md).
         INT_LIST_ASSUME(position >= 0);
-        checkedAt(position, position < getCapacity(), fullList) = value;
+        std::int32_t* const block = elements;  // before the check: see element()
+        check(position < getCapacity(), fullList);
+        element(block, position) = value;
         count = Count{position + 1};
     }
 
@@ -252,7 +254,7 @@ public:
     INT_LIST_CHECKS_TAG constexpr std::int32_t& emplace_back(std::int32_t value = 0) {
         const std::int32_t position = getCount();
         add(value);
-        return elementAt(elements, position);
+        return element(elements, position);
     }
 
     // Appends value where there is room and returns the new element's
@@ -260,7 +262,7 @@ public:
     // stops the program, in any mode. Constant time.
     [[nodiscard]] constexpr std::int32_t* tryAdd(std::int32_t value) noexcept {
         const std::int32_t position = getCount();
-        std::int32_t* const block = elements;  // before the test, as checkedAt loads it
+        std::int32_t* const block = elements;  // before the test, as add loads it
         if (position >= getCapacity()) {
             return nullptr;
         }
@@ -537,8 +539,9 @@ public:
         const std::int32_t position = getCount() - 1;
         // The value removed is read (and the read dropped as unused), so that
         // constant evaluation rejects an empty list's position -1, checked or not.
-        [[maybe_unused]] const std::int32_t removed =
-            checkedAt(position, position >= 0, removeLastOnEmpty);
+        const std::int32_t* const block = elements;  // before the check: see element()
+        check(position >= 0, removeLastOnEmpty);
+        [[maybe_unused]] const std::int32_t removed = element(block, position);
         count = Count{position};
     }
 
@@ -550,7 +553,7 @@ public:
     // holds no defined value until it is written through this reference.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& getElement(std::int32_t position)
         INT_LIST_LIFETIMEBOUND {
-        std::int32_t* const block = elements;  // before the check, as in checkedAt
+        std::int32_t* const block = elements;  // before the check: see element()
         check(inStorage(position), outsideStorage);
         // Unchecked, the optimiser is told what the contract requires, as the
         // check shows it elsewhere: under UBSan, which hides the range of a
@@ -558,18 +561,18 @@ public:
         if constexpr (!INT_LIST_CHECKED) {
             INT_LIST_ASSUME(position >= 0);
         }
-        return elementAt(block, position);
+        return element(block, position);
     }
 
     // Requires: 0 <= position < capacity, and the position has been written.
     INT_LIST_CHECKS_TAG [[nodiscard]] constexpr const std::int32_t& getElement(
         std::int32_t position) const INT_LIST_LIFETIMEBOUND {
-        const std::int32_t* const block = elements;  // before the check, as in checkedAt
+        const std::int32_t* const block = elements;  // before the check: see element()
         check(inStorage(position), outsideStorage);
         if constexpr (!INT_LIST_CHECKED) {
             INT_LIST_ASSUME(position >= 0);  // as in getElement above
         }
-        return elementAt(block, position);
+        return element(block, position);
     }
 
     // Requires: 0 <= position < capacity. The same element getElement reaches.
@@ -591,19 +594,19 @@ public:
     // type but bool, as generic code passes it, and compared whole: never
     // cut to 32 bits, so that 2^32 is past the list, not position 0.
     template <Integer Position>
-    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr std::int32_t& at(Position position)
+    INT_LIST_EXCEPTIONS_TAG [[nodiscard]] constexpr std::int32_t& at(Position position)
         INT_LIST_LIFETIMEBOUND {
         std::int32_t* const block = elements;  // before the check, as in getElement
-        checkAt(whole(position) < whole(getCount()));
-        return elementAt(block, static_cast<std::int32_t>(position));
+        checkInList(whole(position) < whole(getCount()));
+        return element(block, static_cast<std::int32_t>(position));
     }
     // As at above, on a const list.
     template <Integer Position>
-    INT_LIST_ALLOCATION_TAG [[nodiscard]] constexpr const std::int32_t& at(Position position) const
+    INT_LIST_EXCEPTIONS_TAG [[nodiscard]] constexpr const std::int32_t& at(Position position) const
         INT_LIST_LIFETIMEBOUND {
         const std::int32_t* const block = elements;  // before the check, as in getElement
-        checkAt(whole(position) < whole(getCount()));
-        return elementAt(block, static_cast<std::int32_t>(position));
+        checkInList(whole(position) < whole(getCount()));
+        return element(block, static_cast<std::int32_t>(position));
     }
 
     // Requires: count > 0. The first value.
@@ -786,7 +789,7 @@ public:
         const std::int32_t common = std::min(left.getCount(), right.getCount());
         const std::int32_t position = firstDifference(left.elements, right.elements, common);
         if (position < common) {
-            return elementAt(left.elements, position) <=> elementAt(right.elements, position);
+            return element(left.elements, position) <=> element(right.elements, position);
         }
         return left.getCount() <=> right.getCount();
     }
@@ -881,7 +884,7 @@ private:
 
     // Storage for `size` elements, left unwritten (default-initialised: the
     // block is not cleared). No block has a negative size.
-    INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t* allocate(
+    INT_LIST_EXCEPTIONS_TAG [[nodiscard]] static constexpr std::int32_t* allocate(
         std::int32_t size) {
 #ifdef __cpp_exceptions
         // A negative size, converted, is a byte count that size_t can't hold,
@@ -921,7 +924,7 @@ private:
     // which std::cmp_greater doesn't take; one no wider than int32_t can't
     // pass INT32_MAX, and isn't compared, which g++ would call always false.
     template <class Distance>
-    INT_LIST_ALLOCATION_TAG [[nodiscard]] static constexpr std::int32_t capacityFor(
+    INT_LIST_EXCEPTIONS_TAG [[nodiscard]] static constexpr std::int32_t capacityFor(
         Distance number) {
         if (number < Distance{0}) {
             return -1;  // a reversed pair: refused by allocate, as a negative capacity
@@ -1174,8 +1177,8 @@ private:
     }
 
     // at's check, made in every mode: whether the position, compared whole,
-    // is inside the list.
-    INT_LIST_ALLOCATION_TAG static constexpr void checkAt(bool insideList) {
+    // is inside the list; outside, at's throw or stop.
+    INT_LIST_EXCEPTIONS_TAG static constexpr void checkInList(bool insideList) {
         if (!insideList) [[unlikely]] {
 #if defined(__cpp_exceptions) && INT_LIST_LIBSTDCXX_PARTS
             std::__throw_out_of_range("IntList: at outside the list");
@@ -1235,26 +1238,17 @@ private:
 #endif
     }
 
-    // The element at position, once `holds` is checked (add, removeLast). The
-    // block is loaded before the check, so that a loop keeps it in a register
-    // across the check's cold call (docs/performance.md); getElement does the
-    // same with its own check, evaluated after the load.
-    INT_LIST_CHECKS_TAG [[nodiscard]] constexpr std::int32_t& checkedAt(std::int32_t position,
-                                                                        bool holds,
-                                                                        const char* brokenLine) {
-        std::int32_t* const block = elements;
-        check(holds, brokenLine);
-        return elementAt(block, position);
-    }
-
-    // The element at a position the caller has checked.
-    [[nodiscard]] static constexpr std::int32_t& elementAt(std::int32_t* block,
-                                                           std::int32_t position) noexcept {
+    // The element at a position the caller has checked: the one way the
+    // members reach an element by its position. Each caller loads the block
+    // before its check, so that a loop keeps it in a register across the
+    // check's cold call (docs/performance.md).
+    [[nodiscard]] static constexpr std::int32_t& element(std::int32_t* block,
+                                                         std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
         return block[position];
     }
-    [[nodiscard]] static constexpr const std::int32_t& elementAt(const std::int32_t* block,
-                                                                 std::int32_t position) noexcept {
+    [[nodiscard]] static constexpr const std::int32_t& element(const std::int32_t* block,
+                                                               std::int32_t position) noexcept {
         // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): checked by the callers
         return block[position];
     }
@@ -1305,7 +1299,7 @@ private:
         while (position < length) {
             const std::int32_t compared = std::min(chunk, length - position);
             if (!sameValues(std::next(left, position), std::next(right, position), compared)) {
-                while (elementAt(left, position) == elementAt(right, position)) {
+                while (element(left, position) == element(right, position)) {
                     ++position;
                 }
                 return position;
@@ -1363,12 +1357,12 @@ asm(".pushsection \".debug_gdb_scripts\", \"MS\", %progbits, 1\n"
 // clang-format on
 #endif
 
-// The list as 1.3 and earlier named it, outside the namespace: the same type.
+// The list by its own name outside the namespace too: the same type.
 using int_list::IntList;
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #undef INT_LIST_CHECKS_TAG
-#undef INT_LIST_ALLOCATION_TAG
+#undef INT_LIST_EXCEPTIONS_TAG
 #undef INT_LIST_STOP_TAG
 #undef INT_LIST_HANDLER_TAG
 #undef INT_LIST_HANDLES_BROKEN_LIMITS

@@ -4,7 +4,7 @@
 // INT_LIST_CHECKED (documented, stays defined), and what the chief header
 // undefines after the class: INT_LIST_HANDLES_BROKEN_LIMITS, INT_LIST_ASSUME,
 // INT_LIST_LIFETIMEBOUND, and the tags that keep each mode's code apart
-// (INT_LIST_CHECKS_TAG, INT_LIST_ALLOCATION_TAG, INT_LIST_STOP_TAG,
+// (INT_LIST_CHECKS_TAG, INT_LIST_EXCEPTIONS_TAG, INT_LIST_STOP_TAG,
 // INT_LIST_HANDLER_TAG). Every other macro here is undefined again before
 // this file ends.
 #ifndef INT_LIST_MODE_HPP
@@ -88,8 +88,11 @@
 // The members whose code depends on the mode carry its name in their linker
 // symbols, so that a program may link units built in different modes and
 // each unit keeps its own: the linker keeps one definition of an inline
-// function for all units that share its name. A handler build's members
-// carry one tag more; without the handler the symbols are those of 1.4.
+// function for all units that share its name. INT_LIST_CHECKS_TAG marks the
+// members whose code depends on the checks, INT_LIST_EXCEPTIONS_TAG those
+// whose code depends on whether exceptions are on (the allocation's failure,
+// at's), and INT_LIST_STOP_TAG the stop; a handler build's carry the
+// handler's tag too.
 // MSVC has no such tags; there a program that mixes modes fails to link
 // instead (error LNK2038).
 #if defined(__GNUC__) || defined(__clang__)
@@ -106,13 +109,13 @@
 #define INT_LIST_CHECKS_TAG [[gnu::abi_tag("int_list_unchecked")]]
 #endif
 #ifdef __cpp_exceptions
-#define INT_LIST_ALLOCATION_TAG
+#define INT_LIST_EXCEPTIONS_TAG
 #else
-#define INT_LIST_ALLOCATION_TAG [[gnu::abi_tag("int_list_no_exceptions" INT_LIST_HANDLER_TAG)]]
+#define INT_LIST_EXCEPTIONS_TAG [[gnu::abi_tag("int_list_no_exceptions" INT_LIST_HANDLER_TAG)]]
 #endif
 #else
 #define INT_LIST_CHECKS_TAG
-#define INT_LIST_ALLOCATION_TAG
+#define INT_LIST_EXCEPTIONS_TAG
 #define INT_LIST_STOP_TAG
 #ifdef _MSC_VER
 #if INT_LIST_CHECKED

@@ -1111,7 +1111,10 @@ int run(std::span<char*> arguments) {
 
 }  // namespace
 
+// A build without exceptions (the suite's -fno-exceptions gate builds the
+// judge too) has nothing to catch.
 int main(int argc, char** argv) {
+#ifdef __cpp_exceptions
     try {
         return run(std::span(argv, static_cast<std::size_t>(argc)));
     } catch (const std::exception& error) {
@@ -1120,4 +1123,7 @@ int main(int argc, char** argv) {
         std::cerr << "int_list_judge: an unknown exception\n";
     }
     return 1;
+#else
+    return run(std::span(argv, static_cast<std::size_t>(argc)));
+#endif
 }

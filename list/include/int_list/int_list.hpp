@@ -733,10 +733,9 @@ private:
         const auto number = static_cast<std::size_t>(getCount());
         std::size_t kept = 0;
         for (std::size_t position = 0; position < number; ++position) {
-            // NOLINTNEXTLINE(misc-const-correctness): handed over as std::remove_if hands it
-            std::int32_t& value = *std::next(block, static_cast<std::ptrdiff_t>(position));
-            if (!predicate(value)) {
-                *std::next(block, static_cast<std::ptrdiff_t>(kept)) = value;
+            std::int32_t* const tested = std::next(block, static_cast<std::ptrdiff_t>(position));
+            if (!predicate(*tested)) {
+                *std::next(block, static_cast<std::ptrdiff_t>(kept)) = *tested;
                 ++kept;
             }
         }

@@ -1255,10 +1255,11 @@ private:
     // Writes value to the `number` positions from `to` on: eight a turn, then
     // one a turn. g++ 12 at -O2 keeps std::fill's loop one scalar store a
     // value, and makes the eight one pair of 16-byte stores; clang
-    // vectorises either (docs/performance.md).
+    // vectorises std::fill itself (docs/performance.md). A build for size
+    // (-Os) keeps std::fill's shorter loop.
     static constexpr void fillValues(std::int32_t* to, std::int32_t number,
                                      std::int32_t value) noexcept {
-#if defined(__clang__)
+#if defined(__clang__) || defined(__OPTIMIZE_SIZE__)
         std::fill(to, std::next(to, number), value);
 #else
         constexpr std::int32_t turn = 8;

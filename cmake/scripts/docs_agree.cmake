@@ -1,0 +1,75 @@
+# SPDX-FileCopyrightText: 2026 The int_list authors
+# SPDX-License-Identifier: MIT
+# The test docs.agree: what the README and docs/performance.md say of the
+# code, held to the code at test time, so that no sentence can break a
+# configure. Each disagreement names the sentence, or says it is missing,
+# and what the code says:
+#   - the FetchContent snippet's GIT_TAG is FETCH_TAG, what the FetchContent
+#     tests fetch;
+#   - the README's first C++ example is list/tests/consumer/main.cpp, less
+#     that file's opening comment lines;
+#   - it says what compiles the module as list/module/int_list_module.cmake
+#     does: (MODULE_NEEDS), whatever the line breaks;
+#   - its Meson line is the one list/tests/routes/consumer/meson.build runs;
+#   - docs/performance.md's hardened fill-and-sum row gives each bench
+#     preset's INT_LIST_HARDENED_RATIO (cmake/presets/bench.json).
+#   cmake -DSOURCE_DIR=<tree> -DFETCH_TAG=<tag> "-DMODULE_NEEDS=<words>"
+#         [-DREADME=<file>] -P docs_agree.cmake
+if(NOT DEFINED README)
+  set(README ${SOURCE_DIR}/README.md)
+endif()
+file(READ ${README} readme)
+set(faults "")
+
+# disagree(<what the docs say> <what the code says>)
+macro(disagree said says)
+  string(APPEND faults "  the docs: ${said}\n  the code: ${says}\n")
+endmacro()
+
+if(NOT readme MATCHES "\nFetchContent_Declare\\(int_list [^\n]*GIT_TAG ${FETCH_TAG}[ )]")
+  string(REGEX MATCH "\nFetchContent_Declare\\(int_list [^\n]*" said "${readme}")
+  string(STRIP "${said}" said)
+  disagree("README.md: ${said}" "the FetchContent tests fetch GIT_TAG ${FETCH_TAG}")
+endif()
+
+file(READ ${SOURCE_DIR}/list/tests/consumer/main.cpp source)
+string(REGEX REPLACE "^(//[^\n]*\n)+" "" source "${source}")
+string(FIND "${readme}" "```cpp\n" start)
+math(EXPR start "${start} + 7")
+string(SUBSTRING "${readme}" ${start} -1 example)
+string(FIND "${example}" "```" end)
+string(SUBSTRING "${example}" 0 ${end} example)
+if(start EQUAL 6 OR NOT example STREQUAL source)
+  disagree("README.md's first C++ example" "list/tests/consumer/main.cpp, less its opening comment")
+endif()
+
+string(REGEX REPLACE "[ \n]+" " " flat "${readme}")
+string(FIND "${flat}" "(${MODULE_NEEDS})" found)
+if(found EQUAL -1)
+  string(REGEX MATCH "\\(CMake [^)]*\\)" said "${flat}")
+  disagree("README.md: ${said}" "what compiles the module: (${MODULE_NEEDS})")
+endif()
+
+file(STRINGS ${SOURCE_DIR}/list/tests/routes/consumer/meson.build route REGEX "^int_list_dep = ")
+string(REGEX MATCH "\nint_list_dep = [^\n]*" said "${readme}")
+string(STRIP "${said}" said)
+if(NOT route OR NOT said STREQUAL route)
+  disagree("README.md: ${said}" "the Meson route runs: ${route}")
+endif()
+
+file(STRINGS ${SOURCE_DIR}/docs/performance.md row REGEX "^\\| hardened, `IntList`, read by index \\|")
+file(READ ${SOURCE_DIR}/cmake/presets/bench.json presets)
+string(JSON last LENGTH "${presets}" configurePresets)
+math(EXPR last "${last} - 1")
+foreach(index RANGE ${last})
+  string(JSON preset GET "${presets}" configurePresets ${index} name)
+  string(JSON ratio GET "${presets}" configurePresets ${index} cacheVariables INT_LIST_HARDENED_RATIO)
+  string(FIND "${row}" "(${ratio})" found)
+  if(found EQUAL -1)
+    disagree("docs/performance.md: ${row}" "the preset ${preset} states (${ratio})")
+  endif()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "The docs disagree with the code:\n${faults}")
+endif()

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <list>
 #include <numeric>
 #include <span>
 #include <utility>
@@ -252,6 +253,22 @@ std::int32_t insertAtFront(IntList& list, std::int32_t value) {
 #endif
 std::int32_t insertAtFront(std::vector<std::int32_t>& values, std::int32_t value) {
     return *values.insert(values.begin(), value);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+std::int32_t insertListAtFront(IntList& list, const std::list<std::int32_t>& values) {
+    return *list.insert(list.begin(), values.begin(), values.end());
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"  // as in insertAtFront above
+#endif
+std::int32_t insertListAtFront(std::vector<std::int32_t>& values,
+                               const std::list<std::int32_t>& inserted) {
+    return *values.insert(values.begin(), inserted.begin(), inserted.end());
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop

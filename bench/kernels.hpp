@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -91,6 +92,11 @@ std::int64_t sumByAccumulate(const std::vector<std::int32_t>& values);
 // Requires: room for one more (insertAtFront), a value (eraseAtFront).
 std::int32_t insertAtFront(IntList& list, std::int32_t value);
 std::int32_t insertAtFront(std::vector<std::int32_t>& values, std::int32_t value);
+// Inserts the values of a std::list, read by its forward iterators, at the
+// front; returns the first inserted. Requires: room for them.
+std::int32_t insertListAtFront(IntList& list, const std::list<std::int32_t>& values);
+std::int32_t insertListAtFront(std::vector<std::int32_t>& values,
+                               const std::list<std::int32_t>& inserted);
 std::int32_t eraseAtFront(IntList& list);
 std::int32_t eraseAtFront(std::vector<std::int32_t>& values);
 std::int32_t eraseOdd(IntList& list);

@@ -7,6 +7,7 @@
 // compares two equal containers of them.
 // Prints the sum, so the work can't be optimised away.
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -35,7 +37,8 @@ constexpr const char* usage =
     "loop-list-<loop>|loop-vector-<loop> [n]\n"
     "  <loop>: read|read-get-element|write|write-get-element|add-back|fill|fill-push-back|"
     "sum-to-count|range-for|accumulate|insert-front|erase-front|erase-odd|read-at|"
-    "assign-fill|resize-fill|insert-fill|swap|move-construct|move-assign (the vector's: "
+    "assign-fill|resize-fill|insert-fill|swap|move-construct|move-assign|insert-list-front "
+    "(the vector's: "
     "all but read-get-element, write-get-element and fill-push-back)\n";
 
 // The loop workloads, "loop-list-<loop>" and "loop-vector-<loop>": one loop
@@ -50,6 +53,14 @@ struct Loop {
 };
 
 using Vector = std::vector<std::int32_t>;
+
+// The values insert-list-front inserts: a thousand, or a quarter of n where
+// that is fewer.
+std::list<std::int32_t> listToInsert(std::int32_t n) {
+    std::list<std::int32_t> values(static_cast<std::size_t>(std::min(n / 4, 1000)));
+    std::iota(values.begin(), values.end(), 0);
+    return values;
+}
 constexpr std::int32_t fillValue = 7;
 constexpr std::array loops{
     Loop{.name = "read",
@@ -128,6 +139,22 @@ constexpr std::array loops{
              [](Vector& values, std::int32_t) {
                  values.pop_back();
                  return std::int64_t{insertAtFront(values, 7)};
+             }},
+    // A thousand values of a std::list inserted at the front, with room
+    // for twice their number past the rest (made and removed beforehand).
+    Loop{.name = "insert-list-front",
+         .filled = true,
+         .onList =
+             [](IntList& list, std::int32_t n) {
+                 const std::list<std::int32_t> inserted = listToInsert(n);
+                 list.resize(list.getCount() - 2 * static_cast<std::int32_t>(inserted.size()));
+                 return std::int64_t{insertListAtFront(list, inserted)};
+             },
+         .onVector =
+             [](Vector& values, std::int32_t n) {
+                 const std::list<std::int32_t> inserted = listToInsert(n);
+                 values.resize(values.size() - 2 * inserted.size());
+                 return std::int64_t{insertListAtFront(values, inserted)};
              }},
     Loop{.name = "erase-front",
          .filled = true,

@@ -217,6 +217,16 @@ TEST(IntListSequence, MatchesVector) {
         sameCall(
             "insert forward iterators", {1, 2, 3},
             [&](auto& c) { return offset(c, c.insert(c.begin(), linked.begin(), linked.end())); }),
+        // Read by forward iterators, with room for a second copy of the
+        // values past the count, with too little, and with none to insert.
+        sameCall("insert forward iterators to fill", {1, 2, 3, 4, 5, 6},
+                 [&](auto& c) {
+                     return offset(c, c.insert(c.begin() + 3, linked.begin(), linked.end()));
+                 }),
+        sameCall("insert no forward iterators", {1, 2, 3},
+                 [&](auto& c) {
+                     return offset(c, c.insert(c.begin() + 1, linked.begin(), linked.begin()));
+                 }),
         sameCall(
             "insert a list to fill", {1, 2, 3, 4, 5, 6},
             [&](auto& c) { return offset(c, c.insert(c.begin() + 3, pair.begin(), pair.end())); }),

@@ -1026,9 +1026,22 @@ private:
     }
 
     // Moves the `number` values just written past the count before
-    // position, and counts them; returns their place.
+    // position, and counts them; returns their place. Where the block has
+    // room for a second copy of them past the first, they wait there while
+    // the values from position on move up (one memmove), then go into the
+    // gap: a few copies of the values inserted, where a rotate moves every
+    // value after position about twice, a cycle at a time. (Nothing is
+    // copied where nothing is inserted: a moved-from list's null block is
+    // never passed on.)
     constexpr iterator rotateIn(const_iterator position, std::int32_t number) noexcept {
         std::int32_t* const gap = std::next(begin(), position - cbegin());
+        if (number > 0 && number <= room() - number) {
+            std::int32_t* const waiting = std::next(end(), number);
+            std::copy_n(end(), number, waiting);
+            static_cast<void>(openGap(position, number));
+            std::copy_n(waiting, number, gap);
+            return gap;
+        }
         std::rotate(gap, end(), std::next(end(), number));
         count = Count{getCount() + number};
         return gap;

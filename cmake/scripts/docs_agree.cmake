@@ -12,7 +12,8 @@
 #     does: (MODULE_NEEDS), whatever the line breaks;
 #   - its Meson line is the one list/tests/routes/consumer/meson.build runs;
 #   - docs/performance.md's hardened fill-and-sum row gives each bench
-#     preset's INT_LIST_HARDENED_RATIO (cmake/presets/bench.json).
+#     preset's INT_LIST_HARDENED_RATIO (cmake/presets/bench.json);
+#   - no line of the docs (*.md, docs/*.md) is past 100 columns.
 #   cmake -DSOURCE_DIR=<tree> -DFETCH_TAG=<tag> "-DMODULE_NEEDS=<words>"
 #         [-DREADME=<file>] -P docs_agree.cmake
 if(NOT DEFINED README)
@@ -68,6 +69,18 @@ foreach(index RANGE ${last})
   if(found EQUAL -1)
     disagree("docs/performance.md: ${row}" "the preset ${preset} states (${ratio})")
   endif()
+endforeach()
+
+# No line of the docs past 100 columns.
+file(GLOB docs ${SOURCE_DIR}/*.md ${SOURCE_DIR}/docs/*.md)
+string(REPEAT "." 101 past_100)
+foreach(doc IN LISTS docs)
+  file(STRINGS ${doc} long REGEX "^${past_100}")
+  foreach(line IN LISTS long)
+    string(SUBSTRING "${line}" 0 60 start)
+    cmake_path(RELATIVE_PATH doc BASE_DIRECTORY ${SOURCE_DIR} OUTPUT_VARIABLE name)
+    disagree("${name}: ${start}..." "no line of the docs is past 100 columns")
+  endforeach()
 endforeach()
 
 if(faults)

@@ -147,13 +147,13 @@ constexpr std::array loops{
          .onList =
              [](IntList& list, std::int32_t n) {
                  const std::list<std::int32_t> inserted = listToInsert(n);
-                 list.resize(list.getCount() - 2 * static_cast<std::int32_t>(inserted.size()));
+                 list.resize(list.getCount() - (2 * static_cast<std::int32_t>(inserted.size())));
                  return std::int64_t{insertListAtFront(list, inserted)};
              },
          .onVector =
              [](Vector& values, std::int32_t n) {
                  const std::list<std::int32_t> inserted = listToInsert(n);
-                 values.resize(values.size() - 2 * inserted.size());
+                 values.resize(values.size() - (2 * inserted.size()));
                  return std::int64_t{insertListAtFront(values, inserted)};
              }},
     Loop{.name = "erase-front",

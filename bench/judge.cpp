@@ -11,8 +11,9 @@
 // or the lines of a unit that includes a container, preprocessed
 // (an --include-unit). The rows are the tables below.
 // Exits 1 where a row could not be counted or counted nothing, and, with
-// --judge, where a row is past its limit, listing each such row; 2 on a
-// command line it can't use. Without --judge it only prints the table.
+// --judge, where a row is past its limit or an include unit is not given,
+// listing each such row; 2 on a command line it can't use. Without --judge
+// it only prints the table.
 // Standard C++ alone, so that it builds wherever valgrind runs: valgrind runs
 // through std::system, in a POSIX shell, every path quoted; its log goes to
 // a file of the work dir, read back.

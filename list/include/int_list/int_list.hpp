@@ -18,10 +18,12 @@
 // The standard headers, but with libstdc++ its own parts of three of them,
 // which would cost a unit that includes the list twice the lines <vector>
 // does (docs/performance.md): <algorithm> less its parallel and ranges
-// algorithms, <iterator> less the stream iterators (with <string> and the
-// locales), and in place of <stdexcept> (<string> again) the function that
-// throws std::out_of_range, as libstdc++'s own containers throw it. A
-// caller that catches it by name includes <stdexcept>, as for std::vector.
+// algorithms, <iterator> less the stream iterators (which bring <string>,
+// <string_view>, the ranges access and the locales), and in place of
+// <stdexcept> (<string> again) the function that throws std::out_of_range,
+// as libstdc++'s own containers throw it. A caller includes what it names
+// of those headers itself, as for std::vector. The parts are libstdc++
+// 12's; a library without one of them gets the standard headers.
 #if defined(__GLIBCXX__) && __has_include(<bits/functexcept.h>) &&                  \
     __has_include(<bits/range_access.h>) && __has_include(<bits/stl_algo.h>) &&     \
     __has_include(<bits/stl_algobase.h>) && __has_include(<bits/stl_iterator.h>) && \
@@ -1269,7 +1271,8 @@ private:
     // one a turn. g++ 12 at -O2 keeps std::fill's loop one scalar store a
     // value, and makes the eight one pair of 16-byte stores; clang
     // vectorises std::fill itself (docs/performance.md). A build for size
-    // (-Os) keeps std::fill's shorter loop.
+    // (-Os) keeps std::fill's shorter loop. Both write the same values, so
+    // a program that links units of both keeps either.
     static constexpr void fillValues(std::int32_t* to, std::int32_t number,
                                      std::int32_t value) noexcept {
 #if defined(__clang__) || defined(__OPTIMIZE_SIZE__)

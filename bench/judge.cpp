@@ -1,11 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // Counts what the list costs against its yardsticks, prints each count with
-// its ratio, and judges the ratios against their limits:
-//   int_list_judge --valgrind PATH --workload PATH --workload-hardened PATH
-//                  --workload-hardened-off PATH --demo PATH --stdio-run PATH
-//                  --work-dir DIR [--judge] [--hardened-ratio R] [--try-add-ratio R]
-//                  [--include-ratio R] [--include-unit NAME=PATH ...]
+// its ratio, and judges the ratios against their limits; its command line is
+// `usage` below.
 // A count is either the instructions callgrind counts in one run of a
 // program, inside the functions a row names alone (or over the whole run),
 // or the lines of a unit that includes a container, preprocessed
@@ -36,30 +33,27 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <variant>
-#include <vector>
 
 namespace {
 
-// What a row counts. `build` is the workload of the build its block is run
-// for, as built or hardened (a block run for each build); `includeUnit`
-// counts the lines of the --include-unit its kind names, and runs nothing.
-enum class Program : std::uint8_t {
-    workload,
-    workloadHardened,
-    workloadHardenedOff,
-    demo,
-    stdioRun,
-    build,
-    includeUnit
-};
-constexpr std::size_t programCount = 5;  // the programs given on the command line
+// What a row counts: the first five are the programs the command line gives,
+// among them the workload as built, hardened, and hardened with
+// INT_LIST_HARDENED=0. `build` is the workload of the build its block is run
+// for (as built, but hardened in the second run of a block run for each
+// build); `unit` counts the lines of the --include-unit its kind names.
+enum class Program : std::uint8_t { workload, hardened, hardenedOff, demo, stdioRun, build, unit };
+constexpr auto programOptions = std::to_array<std::string_view>(
+    {"--workload", "--workload-hardened", "--workload-hardened-off", "--demo", "--stdio-run"});
 
-// Where a row's limit comes from: a figure fixed in this file, or one the
-// build's preset states and passes on the command line (not passed, the
-// row is printed without a limit).
-enum class Figure : std::uint8_t { none, fixed, hardenedRatio, tryAddRatio, includeRatio };
+// Where a row's limit comes from: the first three are figures the build's
+// preset states on the command line (figureOptions; not given, the row is
+// printed without a limit), `fixed` a figure fixed in this file.
+enum class Figure : std::uint8_t { hardenedRatio, tryAddRatio, includeRatio, fixed, none };
+constexpr auto figureOptions =
+    std::to_array<std::string_view>({"--hardened-ratio", "--try-add-ratio", "--include-ratio"});
 
 // A row passes when count / yardstick is at most the figure, grown by
 // marginPercent: count * 10000 <= yardstick * hundredths * (100 + margin).
@@ -69,9 +63,11 @@ struct Limit {
     std::int64_t marginPercent = 0;
 };
 
-constexpr Limit noLimit{};
 constexpr Limit fixed(std::int64_t hundredths) {
-    return Limit{.figure = Figure::fixed, .hundredths = hundredths};
+    return {.figure = Figure::fixed, .hundredths = hundredths};
+}
+constexpr Limit stated(Figure figure, std::int64_t marginPercent = 0) {
+    return {.figure = figure, .marginPercent = marginPercent};
 }
 
 // The limits, each in one place; the rows below name them.
@@ -81,11 +77,11 @@ constexpr Limit fixed(std::int64_t hundredths) {
 constexpr Limit maxDefaultRatio = fixed(102);
 // The hardened list's ratio to the raw loop may grow 2% past the figure the
 // preset states (--hardened-ratio, which docs/performance.md gives).
-constexpr Limit hardenedStated{.figure = Figure::hardenedRatio, .marginPercent = 2};
+constexpr Limit hardenedStated = stated(Figure::hardenedRatio, 2);
 // addRange's ratio to std::copy into a bare block.
 constexpr Limit maxRangeRatio = fixed(105);
 // The fill by tryAdd's ratio to the hardened fill by add (--try-add-ratio).
-constexpr Limit maxTryAddRatio{.figure = Figure::tryAddRatio};
+constexpr Limit maxTryAddRatio = stated(Figure::tryAddRatio);
 // The tryAdd loop that stops at a refusal against the same loop by hand.
 constexpr Limit maxTryFillRatio = fixed(140);
 // == and <=> of two equal lists against memcmp of their bytes.
@@ -103,7 +99,7 @@ constexpr Limit maxFillRatio = fixed(110);
 constexpr Limit noDearer = fixed(100);
 // A unit that includes the list against the same unit with std::vector, in
 // preprocessed lines (--include-ratio).
-constexpr Limit maxIncludeRatio{.figure = Figure::includeRatio};
+constexpr Limit maxIncludeRatio = stated(Figure::includeRatio);
 
 // A heading, printed before the rows that follow it; in a block run for
 // each build, prefixed "hardened: " in the hardened build.
@@ -111,400 +107,212 @@ struct Heading {
     std::string_view text;
 };
 
-// The names of up to three rows, earlier in the same block, whose smallest
-// count is a row's yardstick: "best of". Three members rather than an array,
-// which g++ 12 can't read in a constant expression from a variant in an
-// array (the table's checks below).
-class Yardstick {
-public:
-    constexpr Yardstick() = default;
-    // Not explicit, so that a row writes `.per = {"raw"}`.
-    constexpr Yardstick(std::string_view first, std::string_view second = {},
-                        std::string_view third = {})
-        : firstName(first), secondName(second), thirdName(third) {}
-
-    [[nodiscard]] constexpr std::array<std::string_view, 3> names() const {
-        return {firstName, secondName, thirdName};
-    }
-    [[nodiscard]] constexpr bool empty() const {
-        return firstName.empty() && secondName.empty() && thirdName.empty();
-    }
-
-private:
-    std::string_view firstName;
-    std::string_view secondName;
-    std::string_view thirdName;
-};
-
-// One count, printed with its ratio to its yardstick, where it has one.
-// The members a row may leave out have initializers, which g++ asks for
-// (-Wmissing-field-initializers) and clang-tidy finds redundant.
-// NOLINTBEGIN(readability-redundant-member-init)
+// One count, printed with its ratio to its yardstick where it has one: the
+// instructions callgrind counts in one run of `program` given `kind` as its
+// argument (none where empty), within the functions `function`* (the whole
+// run where empty), reading `input` (/dev/null where empty); or for
+// Program::unit, the lines of the include unit `kind`. The helpers below make
+// rows; `as` and `against` give them a name and a yardstick.
 struct Row {
-    // How later rows of the block name this one as their yardstick; may be
-    // empty where none does.
-    std::string_view name{};
+    constexpr Row(std::string_view shown, Program run, std::string_view argument,
+                  std::string_view functions, std::string_view stdinText)
+        : label(shown), program(run), kind(argument), function(functions), input(stdinText) {}
+
+    // The row, named for later rows of its block to name as their yardstick.
+    [[nodiscard]] constexpr Row as(std::string_view yardstickName) const {
+        Row row = *this;
+        row.name = yardstickName;
+        return row;
+    }
+    // The row, its yardstick the smallest count of the rows it names ("best
+    // of" up to three), judged against `ceiling`.
+    [[nodiscard]] constexpr Row against(std::array<std::string_view, 3> names,
+                                        Limit ceiling = {}) const {
+        Row row = *this;
+        row.per = names;
+        row.limit = ceiling;
+        return row;
+    }
+
+    // NOLINTBEGIN(misc-non-private-member-variables-in-classes): a row is data
+    // the judge reads; its member functions only make a changed copy.
     std::string_view label;
     Program program;
-    // The workload's kind, its one argument (none where empty); for an
-    // include unit, the unit's name.
-    std::string_view kind{};
-    // The prefix of the functions callgrind counts in (--toggle-collect);
-    // empty counts the whole run.
-    std::string_view counted{};
-    // What the run reads on stdin; empty reads /dev/null.
-    std::string_view input{};
-    Yardstick per{};
-    Limit limit = noLimit;
-};
-// NOLINTEND(readability-redundant-member-init)
-
-// A loop over the list against the same loop over a reserved std::vector:
-// two rows, the vector's, labelled "  std::vector", then the list's, judged
-// against it. Both run the workload of the block's build.
-struct Pair {
-    std::string_view label;
-    std::string_view listKind;
-    std::string_view listCounted;
-    std::string_view vectorKind;
-    std::string_view vectorCounted;
+    std::string_view kind;
+    std::string_view function;
+    std::string_view input;
+    std::string_view name;
+    // Each name is the nearest row of that name above in the same block; a
+    // name no row above has is a fault of the table, reported as the row's.
+    std::array<std::string_view, 3> per;
     Limit limit;
+    // NOLINTEND(misc-non-private-member-variables-in-classes)
 };
 
-using Entry = std::variant<Heading, Row, Pair>;
+// The instructions of `function`* in one run of `program` with `kind`; the
+// workload of the block's build unless another program is named.
+constexpr Row counted(std::string_view label, std::string_view kind, std::string_view function,
+                      Program program = Program::build) {
+    return {label, program, kind, function, {}};
+}
+// A whole run of `program`, start to exit, reading `input`.
+constexpr Row wholeRun(std::string_view label, Program program, std::string_view input) {
+    return {label, program, {}, {}, input};
+}
+// The lines of the include unit `unit`.
+constexpr Row lines(std::string_view label, std::string_view unit) {
+    return {label, Program::unit, unit, {}, {}};
+}
+// A loop over a reserved std::vector, and the same loop over the list in the
+// row below it, judged against it: the vector's row is named "vector" anew
+// for each such pair.
+constexpr Row vectorLoop(std::string_view kind, std::string_view function) {
+    return counted("  std::vector", kind, function).as("vector");
+}
+constexpr Row listLoop(std::string_view label, std::string_view kind, std::string_view function,
+                       Limit limit) {
+    return counted(label, kind, function).against({"vector"}, limit);
+}
+
+using Entry = std::variant<Heading, Row>;
+
+// A block of the table; a block run for each build is run as built, then
+// hardened.
+struct Block {
+    std::span<const Entry> entries;
+    bool forEachBuild;
+};
+
+namespace table {
+
+using enum Program;
 
 // The fill and sum of 1e6 values, as built and hardened, and the fill by
 // tryAdd.
 constexpr auto fillAndSum = std::to_array<Entry>({
     Heading{"fill and sum 1e6 values; instructions; ratio to the raw loop"},
-    Row{.name = "raw",
-        .label = "raw pointer loop",
-        .program = Program::workload,
-        .kind = "raw",
-        .counted = "fillAndSum"},
-    Row{.label = "IntList by index",
-        .program = Program::workload,
-        .kind = "list",
-        .counted = "fillAndSum",
-        .per = {"raw"},
-        .limit = maxDefaultRatio},
-    Row{.label = "IntList by range-for",
-        .program = Program::workload,
-        .kind = "list-range-for",
-        .counted = "fillAndSum",
-        .per = {"raw"}},
-    Row{.label = "std::vector",
-        .program = Program::workload,
-        .kind = "vector",
-        .counted = "fillAndSum",
-        .per = {"raw"}},
+    counted("raw pointer loop", "raw", "fillAndSum", workload).as("raw"),
+    counted("IntList by index", "list", "fillAndSum", workload).against({"raw"}, maxDefaultRatio),
+    counted("IntList by range-for", "list-range-for", "fillAndSum", workload).against({"raw"}),
+    counted("std::vector", "vector", "fillAndSum", workload).against({"raw"}),
     Heading{"hardened, standard library's checks on"},
-    Row{.name = "hardened-raw",
-        .label = "raw pointer loop",
-        .program = Program::workloadHardened,
-        .kind = "raw",
-        .counted = "fillAndSum"},
-    Row{.name = "hardened-list",
-        .label = "IntList by index",
-        .program = Program::workloadHardened,
-        .kind = "list",
-        .counted = "fillAndSum",
-        .per = {"hardened-raw"},
-        .limit = hardenedStated},
-    Row{.label = "std::vector",
-        .program = Program::workloadHardened,
-        .kind = "vector",
-        .counted = "fillAndSum",
-        .per = {"hardened-raw"}},
-    Row{.label = "IntList, INT_LIST_HARDENED=0",
-        .program = Program::workloadHardenedOff,
-        .kind = "list",
-        .counted = "fillAndSum",
-        .per = {"hardened-raw"},
-        .limit = maxDefaultRatio},
-    Row{.label = "raw loop, count tested by hand",
-        .program = Program::workloadHardened,
-        .kind = "raw-checked",
-        .counted = "fillAndSum",
-        .per = {"hardened-raw"}},
+    counted("raw pointer loop", "raw", "fillAndSum", hardened).as("hardened-raw"),
+    counted("IntList by index", "list", "fillAndSum", hardened)
+        .as("hardened-list")
+        .against({"hardened-raw"}, hardenedStated),
+    counted("std::vector", "vector", "fillAndSum", hardened).against({"hardened-raw"}),
+    counted("IntList, INT_LIST_HARDENED=0", "list", "fillAndSum", hardenedOff)
+        .against({"hardened-raw"}, maxDefaultRatio),
+    counted("raw loop, count tested by hand", "raw-checked", "fillAndSum", hardened)
+        .against({"hardened-raw"}),
     Heading{"hardened: the fill by tryAdd; ratio to the hardened fill by add"},
-    Row{.label = "IntList filled by tryAdd",
-        .program = Program::workloadHardened,
-        .kind = "list-try-add",
-        .counted = "fillAndSum",
-        .per = {"hardened-list"},
-        .limit = maxTryAddRatio},
+    counted("IntList filled by tryAdd", "list-try-add", "fillAndSum", hardened)
+        .against({"hardened-list"}, maxTryAddRatio),
 });
 
 // Run as built and hardened.
 constexpr auto eachBuild = std::to_array<Entry>({
     Heading{"fill 1e6 values, stop at a refusal; ratio to the hand loop"},
-    Row{.name = "hand",
-        .label = "by hand on a bare block",
-        .program = Program::build,
-        .kind = "try-fill-raw",
-        .counted = "tryFill"},
-    Row{.label = "IntList::tryAdd",
-        .program = Program::build,
-        .kind = "try-fill-list",
-        .counted = "tryFill",
-        .per = {"hand"},
-        .limit = maxTryFillRatio},
+    counted("by hand on a bare block", "try-fill-raw", "tryFill").as("hand"),
+    counted("IntList::tryAdd", "try-fill-list", "tryFill").against({"hand"}, maxTryFillRatio),
     Heading{"compare two equal 1e6 values; ratio to memcmp"},
-    Row{.name = "bytes",
-        .label = "memcmp",
-        .program = Program::build,
-        .kind = "compare-bytes",
-        .counted = "compare"},
-    Row{.label = "IntList ==",
-        .program = Program::build,
-        .kind = "equal-list",
-        .counted = "compare",
-        .per = {"bytes"},
-        .limit = maxEqualRatio},
-    Row{.label = "IntList <=>",
-        .program = Program::build,
-        .kind = "order-list",
-        .counted = "compare",
-        .per = {"bytes"},
-        .limit = maxOrderRatio},
-    Row{.label = "std::vector ==",
-        .program = Program::build,
-        .kind = "equal-vector",
-        .counted = "compare",
-        .per = {"bytes"}},
-    Row{.label = "std::vector <=>",
-        .program = Program::build,
-        .kind = "order-vector",
-        .counted = "compare",
-        .per = {"bytes"}},
+    counted("memcmp", "compare-bytes", "compare").as("bytes"),
+    counted("IntList ==", "equal-list", "compare").against({"bytes"}, maxEqualRatio),
+    counted("IntList <=>", "order-list", "compare").against({"bytes"}, maxOrderRatio),
+    counted("std::vector ==", "equal-vector", "compare").against({"bytes"}),
+    counted("std::vector <=>", "order-vector", "compare").against({"bytes"}),
     Heading{"copy 1e6 values at once; ratio to std::copy into a bare block"},
-    Row{.name = "copy",
-        .label = "std::copy, bare block",
-        .program = Program::build,
-        .kind = "range-raw",
-        .counted = "rangeCopy"},
-    Row{.label = "IntList::addRange",
-        .program = Program::build,
-        .kind = "range-list",
-        .counted = "rangeCopy",
-        .per = {"copy"},
-        .limit = maxRangeRatio},
+    counted("std::copy, bare block", "range-raw", "rangeCopy").as("copy"),
+    counted("IntList::addRange", "range-list", "rangeCopy").against({"copy"}, maxRangeRatio),
     Heading{"insert and erase at the front of 1e6 values; ratio to one memmove of the rest"},
-    Row{.name = "moved",
-        .label = "memmove, bare block",
-        .program = Program::build,
-        .kind = "move-raw",
-        .counted = "moveValues"},
-    Row{.label = "IntList::insert at begin",
-        .program = Program::build,
-        .kind = "loop-list-insert-front",
-        .counted = "insertAtFront",
-        .per = {"moved"},
-        .limit = maxLoopRatio},
-    Row{.label = "IntList::erase at begin",
-        .program = Program::build,
-        .kind = "loop-list-erase-front",
-        .counted = "eraseAtFront",
-        .per = {"moved"},
-        .limit = maxLoopRatio},
+    counted("memmove, bare block", "move-raw", "moveValues").as("moved"),
+    counted("IntList::insert at begin", "loop-list-insert-front", "insertAtFront")
+        .against({"moved"}, maxLoopRatio),
+    counted("IntList::erase at begin", "loop-list-erase-front", "eraseAtFront")
+        .against({"moved"}, maxLoopRatio),
     Heading{"erase the odd of 1e6 values; ratio to the best of three over a bare block"},
-    Row{.name = "removed",
-        .label = "std::remove_if, bare block",
-        .program = Program::build,
-        .kind = "remove-odd-raw",
-        .counted = "removeOdd"},
-    Row{.name = "filtered",
-        .label = "hand filter, every value stored",
-        .program = Program::build,
-        .kind = "filter-odd-raw",
-        .counted = "filterOdd"},
-    Row{.name = "filtered-by-size",
-        .label = "hand filter by size_t, kept stored",
-        .program = Program::build,
-        .kind = "filter-odd-size-raw",
-        .counted = "filterOddBySize"},
-    Row{.label = "erase_if(IntList)",
-        .program = Program::build,
-        .kind = "loop-list-erase-odd",
-        .counted = "eraseOdd",
-        .per = {"removed", "filtered", "filtered-by-size"},
-        .limit = maxLoopRatio},
+    counted("std::remove_if, bare block", "remove-odd-raw", "removeOdd").as("removed"),
+    counted("hand filter, every value stored", "filter-odd-raw", "filterOdd").as("filtered"),
+    counted("hand filter by size_t, kept stored", "filter-odd-size-raw", "filterOddBySize")
+        .as("filtered-by-size"),
+    counted("erase_if(IntList)", "loop-list-erase-odd", "eraseOdd")
+        .against({"removed", "filtered", "filtered-by-size"}, maxLoopRatio),
     Heading{"fill an empty container with 1e6 values; ratio to the best of three on a bare block"},
-    Row{.name = "plain",
-        .label = "for (i < n) p[i] = v, bare block",
-        .program = Program::build,
-        .kind = "fill-plain-raw",
-        .counted = "fillPlain"},
-    Row{.name = "pointer",
-        .label = "for (p != end) *p++ = v, bare block",
-        .program = Program::build,
-        .kind = "fill-pointer-raw",
-        .counted = "fillByPointer"},
-    Row{.name = "unrolled",
-        .label = "eight values a turn, bare block",
-        .program = Program::build,
-        .kind = "fill-unrolled-raw",
-        .counted = "fillUnrolled"},
-    Row{.label = "list.assign(n, v)",
-        .program = Program::build,
-        .kind = "loop-list-assign-fill",
-        .counted = "assignFill",
-        .per = {"plain", "pointer", "unrolled"},
-        .limit = maxFillRatio},
-    Row{.label = "list.resize(n, v)",
-        .program = Program::build,
-        .kind = "loop-list-resize-fill",
-        .counted = "resizeFill",
-        .per = {"plain", "pointer", "unrolled"},
-        .limit = maxFillRatio},
-    Row{.label = "list.insert(list.begin(), n, v)",
-        .program = Program::build,
-        .kind = "loop-list-insert-fill",
-        .counted = "insertFill",
-        .per = {"plain", "pointer", "unrolled"},
-        .limit = maxFillRatio},
+    counted("for (i < n) p[i] = v, bare block", "fill-plain-raw", "fillPlain").as("plain"),
+    counted("for (p != end) *p++ = v, bare block", "fill-pointer-raw", "fillByPointer")
+        .as("pointer"),
+    counted("eight values a turn, bare block", "fill-unrolled-raw", "fillUnrolled").as("unrolled"),
+    counted("list.assign(n, v)", "loop-list-assign-fill", "assignFill")
+        .against({"plain", "pointer", "unrolled"}, maxFillRatio),
+    counted("list.resize(n, v)", "loop-list-resize-fill", "resizeFill")
+        .against({"plain", "pointer", "unrolled"}, maxFillRatio),
+    counted("list.insert(list.begin(), n, v)", "loop-list-insert-fill", "insertFill")
+        .against({"plain", "pointer", "unrolled"}, maxFillRatio),
     Heading{
         "fill an empty container with 1e6 values; ratio to the same over a reserved std::vector"},
-    Pair{.label = "list.assign(n, v)",
-         .listKind = "loop-list-assign-fill",
-         .listCounted = "assignFill",
-         .vectorKind = "loop-vector-assign-fill",
-         .vectorCounted = "assignFill",
-         .limit = noDearer},
-    Pair{.label = "list.resize(n, v)",
-         .listKind = "loop-list-resize-fill",
-         .listCounted = "resizeFill",
-         .vectorKind = "loop-vector-resize-fill",
-         .vectorCounted = "resizeFill",
-         .limit = noDearer},
-    Pair{.label = "list.insert(list.begin(), n, v)",
-         .listKind = "loop-list-insert-fill",
-         .listCounted = "insertFill",
-         .vectorKind = "loop-vector-insert-fill",
-         .vectorCounted = "insertFill",
-         .limit = noDearer},
+    vectorLoop("loop-vector-assign-fill", "assignFill"),
+    listLoop("list.assign(n, v)", "loop-list-assign-fill", "assignFill", noDearer),
+    vectorLoop("loop-vector-resize-fill", "resizeFill"),
+    listLoop("list.resize(n, v)", "loop-list-resize-fill", "resizeFill", noDearer),
+    vectorLoop("loop-vector-insert-fill", "insertFill"),
+    listLoop("list.insert(list.begin(), n, v)", "loop-list-insert-fill", "insertFill", noDearer),
     Heading{
         "swap and move a container of 1e6 values; ratio to the same with a reserved std::vector"},
-    Pair{.label = "list.swap(other), other empty",
-         .listKind = "loop-list-swap",
-         .listCounted = "swapContainers",
-         .vectorKind = "loop-vector-swap",
-         .vectorCounted = "swapContainers",
-         .limit = noDearer},
-    Pair{.label = "IntList other(std::move(list))",
-         .listKind = "loop-list-move-construct",
-         .listCounted = "moveConstruct",
-         .vectorKind = "loop-vector-move-construct",
-         .vectorCounted = "moveConstruct",
-         .limit = noDearer},
-    Pair{.label = "other = std::move(list), other empty",
-         .listKind = "loop-list-move-assign",
-         .listCounted = "moveAssign",
-         .vectorKind = "loop-vector-move-assign",
-         .vectorCounted = "moveAssign",
-         .limit = noDearer},
+    vectorLoop("loop-vector-swap", "swapContainers"),
+    listLoop("list.swap(other), other empty", "loop-list-swap", "swapContainers", noDearer),
+    vectorLoop("loop-vector-move-construct", "moveConstruct"),
+    listLoop("IntList other(std::move(list))", "loop-list-move-construct", "moveConstruct",
+             noDearer),
+    vectorLoop("loop-vector-move-assign", "moveAssign"),
+    listLoop("other = std::move(list), other empty", "loop-list-move-assign", "moveAssign",
+             noDearer),
     Heading{"read 1e6 values by at(i); ratio to the same over a reserved std::vector"},
-    Pair{.label = "for (i < n) s += list.at(i)",
-         .listKind = "loop-list-read-at",
-         .listCounted = "sumFirstByAt",
-         .vectorKind = "loop-vector-read-at",
-         .vectorCounted = "sumFirstByAt",
-         .limit = maxAtRatio},
+    vectorLoop("loop-vector-read-at", "sumFirstByAt"),
+    listLoop("for (i < n) s += list.at(i)", "loop-list-read-at", "sumFirstByAt", maxAtRatio),
     // The loops a user writes; n is a bound not read from the container
     // (bench/kernels.hpp).
     Heading{"each loop over 1e6 values; ratio to the same loop over a reserved std::vector"},
-    Pair{.label = "for (i < n) s += list[i]",
-         .listKind = "loop-list-read",
-         .listCounted = "sumFirst",
-         .vectorKind = "loop-vector-read",
-         .vectorCounted = "sumFirst",
-         .limit = maxLoopRatio},
-    Pair{.label = "for (i < n) s += list.getElement(i)",
-         .listKind = "loop-list-read-get-element",
-         .listCounted = "sumFirstByGetElement",
-         .vectorKind = "loop-vector-read",
-         .vectorCounted = "sumFirst",
-         .limit = maxLoopRatio},
-    Pair{.label = "for (i < n) list[i] *= 3",
-         .listKind = "loop-list-write",
-         .listCounted = "tripleFirst",
-         .vectorKind = "loop-vector-write",
-         .vectorCounted = "tripleFirst",
-         .limit = maxLoopRatio},
-    Pair{.label = "for (i < n) list.getElement(i) *= 3",
-         .listKind = "loop-list-write-get-element",
-         .listCounted = "tripleFirstByGetElement",
-         .vectorKind = "loop-vector-write",
-         .vectorCounted = "tripleFirst",
-         .limit = maxLoopRatio},
-    Pair{.label = "list.add(i), s += list.back()",
-         .listKind = "loop-list-add-back",
-         .listCounted = "appendSummingBack",
-         .vectorKind = "loop-vector-add-back",
-         .vectorCounted = "appendSummingBack",
-         .limit = maxLoopRatio},
-    Pair{.label = "fill by add",
-         .listKind = "loop-list-fill",
-         .listCounted = "append",
-         .vectorKind = "loop-vector-fill",
-         .vectorCounted = "append",
-         .limit = maxLoopRatio},
-    Pair{.label = "fill by push_back",
-         .listKind = "loop-list-fill-push-back",
-         .listCounted = "appendByPushBack",
-         .vectorKind = "loop-vector-fill",
-         .vectorCounted = "append",
-         .limit = maxLoopRatio},
-    Pair{.label = "for (i < getCount()) s += list[i]",
-         .listKind = "loop-list-sum-to-count",
-         .listCounted = "sumByIndex",
-         .vectorKind = "loop-vector-sum-to-count",
-         .vectorCounted = "sumByIndex",
-         .limit = maxLoopRatio},
-    Pair{.label = "for (value : list) s += value",
-         .listKind = "loop-list-range-for",
-         .listCounted = "sumByRangeFor",
-         .vectorKind = "loop-vector-range-for",
-         .vectorCounted = "sumByRangeFor",
-         .limit = maxLoopRatio},
-    Pair{.label = "std::accumulate",
-         .listKind = "loop-list-accumulate",
-         .listCounted = "sumByAccumulate",
-         .vectorKind = "loop-vector-accumulate",
-         .vectorCounted = "sumByAccumulate",
-         .limit = maxLoopRatio},
-    Pair{.label = "list.insert(list.begin(), v)",
-         .listKind = "loop-list-insert-front",
-         .listCounted = "insertAtFront",
-         .vectorKind = "loop-vector-insert-front",
-         .vectorCounted = "insertAtFront",
-         .limit = maxLoopRatio},
-    Pair{.label = "list.insert(list.begin(), l.begin(), l.end())",
-         .listKind = "loop-list-insert-list-front",
-         .listCounted = "insertListAtFront",
-         .vectorKind = "loop-vector-insert-list-front",
-         .vectorCounted = "insertListAtFront",
-         .limit = maxLoopRatio},
-    Pair{.label = "list.erase(list.begin())",
-         .listKind = "loop-list-erase-front",
-         .listCounted = "eraseAtFront",
-         .vectorKind = "loop-vector-erase-front",
-         .vectorCounted = "eraseAtFront",
-         .limit = maxLoopRatio},
-    Pair{.label = "erase_if(list, odd)",
-         .listKind = "loop-list-erase-odd",
-         .listCounted = "eraseOdd",
-         .vectorKind = "loop-vector-erase-odd",
-         .vectorCounted = "eraseOdd",
-         .limit = maxLoopRatio},
+    vectorLoop("loop-vector-read", "sumFirst"),
+    listLoop("for (i < n) s += list[i]", "loop-list-read", "sumFirst", maxLoopRatio),
+    vectorLoop("loop-vector-read", "sumFirst"),
+    listLoop("for (i < n) s += list.getElement(i)", "loop-list-read-get-element",
+             "sumFirstByGetElement", maxLoopRatio),
+    vectorLoop("loop-vector-write", "tripleFirst"),
+    listLoop("for (i < n) list[i] *= 3", "loop-list-write", "tripleFirst", maxLoopRatio),
+    vectorLoop("loop-vector-write", "tripleFirst"),
+    listLoop("for (i < n) list.getElement(i) *= 3", "loop-list-write-get-element",
+             "tripleFirstByGetElement", maxLoopRatio),
+    vectorLoop("loop-vector-add-back", "appendSummingBack"),
+    listLoop("list.add(i), s += list.back()", "loop-list-add-back", "appendSummingBack",
+             maxLoopRatio),
+    vectorLoop("loop-vector-fill", "append"),
+    listLoop("fill by add", "loop-list-fill", "append", maxLoopRatio),
+    vectorLoop("loop-vector-fill", "append"),
+    listLoop("fill by push_back", "loop-list-fill-push-back", "appendByPushBack", maxLoopRatio),
+    vectorLoop("loop-vector-sum-to-count", "sumByIndex"),
+    listLoop("for (i < getCount()) s += list[i]", "loop-list-sum-to-count", "sumByIndex",
+             maxLoopRatio),
+    vectorLoop("loop-vector-range-for", "sumByRangeFor"),
+    listLoop("for (value : list) s += value", "loop-list-range-for", "sumByRangeFor", maxLoopRatio),
+    vectorLoop("loop-vector-accumulate", "sumByAccumulate"),
+    listLoop("std::accumulate", "loop-list-accumulate", "sumByAccumulate", maxLoopRatio),
+    vectorLoop("loop-vector-insert-front", "insertAtFront"),
+    listLoop("list.insert(list.begin(), v)", "loop-list-insert-front", "insertAtFront",
+             maxLoopRatio),
+    vectorLoop("loop-vector-insert-list-front", "insertListAtFront"),
+    listLoop("list.insert(list.begin(), l.begin(), l.end())", "loop-list-insert-list-front",
+             "insertListAtFront", maxLoopRatio),
+    vectorLoop("loop-vector-erase-front", "eraseAtFront"),
+    listLoop("list.erase(list.begin())", "loop-list-erase-front", "eraseAtFront", maxLoopRatio),
+    vectorLoop("loop-vector-erase-odd", "eraseOdd"),
+    listLoop("erase_if(list, odd)", "loop-list-erase-odd", "eraseOdd", maxLoopRatio),
 });
 
 // A whole run of the program, start to exit with "42" typed.
-constexpr auto wholeRun = std::to_array<Entry>({
+constexpr auto wholeRuns = std::to_array<Entry>({
     Heading{"whole run, \"42\" typed; ratio to C stdio"},
-    Row{.name = "stdio", .label = "C stdio", .program = Program::stdioRun, .input = "42\n"},
-    Row{.label = "int_list_demo", .program = Program::demo, .input = "42\n", .per = {"stdio"}},
+    wholeRun("C stdio", stdioRun, "42\n").as("stdio"),
+    wholeRun("int_list_demo", demo, "42\n").against({"stdio"}),
 });
 
 // What a unit that includes the list and makes one list of three values
@@ -512,121 +320,36 @@ constexpr auto wholeRun = std::to_array<Entry>({
 // std::vector and with boost's static_vector (bench/include_cost/).
 constexpr auto includeCost = std::to_array<Entry>({
     Heading{"#include and one container of 3, C++20; lines preprocessed; ratio as named"},
-    Row{.name = "vector-20",
-        .label = "std::vector",
-        .program = Program::includeUnit,
-        .kind = "vector-20"},
-    Row{.name = "static-vector-20",
-        .label = "boost::container::static_vector",
-        .program = Program::includeUnit,
-        .kind = "static_vector-20"},
-    Row{.label = "IntList, to std::vector",
-        .program = Program::includeUnit,
-        .kind = "list-20",
-        .per = {"vector-20"},
-        .limit = maxIncludeRatio},
-    Row{.label = "IntList, to static_vector",
-        .program = Program::includeUnit,
-        .kind = "list-20",
-        .per = {"static-vector-20"},
-        .limit = noDearer},
+    lines("std::vector", "vector-20").as("vector-20"),
+    lines("boost::container::static_vector", "static_vector-20").as("static-vector-20"),
+    lines("IntList, to std::vector", "list-20").against({"vector-20"}, maxIncludeRatio),
+    lines("IntList, to static_vector", "list-20").against({"static-vector-20"}, noDearer),
     Heading{"#include and one container of 3, C++23; lines preprocessed; ratio as named"},
-    Row{.name = "vector-23",
-        .label = "std::vector",
-        .program = Program::includeUnit,
-        .kind = "vector-23"},
-    Row{.name = "static-vector-23",
-        .label = "boost::container::static_vector",
-        .program = Program::includeUnit,
-        .kind = "static_vector-23"},
-    Row{.label = "IntList, to std::vector",
-        .program = Program::includeUnit,
-        .kind = "list-23",
-        .per = {"vector-23"},
-        .limit = maxIncludeRatio},
-    Row{.label = "IntList, to static_vector",
-        .program = Program::includeUnit,
-        .kind = "list-23",
-        .per = {"static-vector-23"},
-        .limit = noDearer},
+    lines("std::vector", "vector-23").as("vector-23"),
+    lines("boost::container::static_vector", "static_vector-23").as("static-vector-23"),
+    lines("IntList, to std::vector", "list-23").against({"vector-23"}, maxIncludeRatio),
+    lines("IntList, to static_vector", "list-23").against({"static-vector-23"}, noDearer),
 });
-
-// A block of the table. Its rows' yardsticks name rows of the same block;
-// a block run for each build is run as built, then hardened.
-struct Block {
-    std::span<const Entry> entries;
-    bool forEachBuild;
-};
 
 constexpr std::array blocks{
     Block{.entries = fillAndSum, .forEachBuild = false},
     Block{.entries = eachBuild, .forEachBuild = true},
-    Block{.entries = wholeRun, .forEachBuild = false},
+    Block{.entries = wholeRuns, .forEachBuild = false},
     Block{.entries = includeCost, .forEachBuild = false},
 };
 
-// Whether `name` is the name of a row before `end` in the block.
-constexpr bool namesEarlierRow(std::span<const Entry> entries, std::size_t end,
-                               std::string_view name) {
-    for (std::size_t index = 0; index < end; ++index) {
-        const Row* row = std::get_if<Row>(&entries[index]);
-        if (row != nullptr && row->name == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The table's own faults, found as it compiles: a name given twice in a
-// block, a yardstick that names no earlier row of its block, a limit with no
-// yardstick, a row of the build's workload or a pair outside a block run
-// for each build, and an include unit with a function or input.
-constexpr bool wellFormed(const Block& block) {
-    const std::span<const Entry> entries = block.entries;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (std::holds_alternative<Pair>(entries[index]) && !block.forEachBuild) {
-            return false;
-        }
-        const Row* row = std::get_if<Row>(&entries[index]);
-        if (row == nullptr) {
-            continue;
-        }
-        if (!row->name.empty() && namesEarlierRow(entries, index, row->name)) {
-            return false;
-        }
-        if (row->program == Program::build && !block.forEachBuild) {
-            return false;
-        }
-        if (row->program == Program::includeUnit &&
-            (row->kind.empty() || !row->counted.empty() || !row->input.empty())) {
-            return false;
-        }
-        for (const std::string_view yardstick : row->per.names()) {
-            if (!yardstick.empty() && !namesEarlierRow(entries, index, yardstick)) {
-                return false;
-            }
-        }
-        if (row->limit.figure != Figure::none && row->per.empty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-static_assert(std::ranges::all_of(blocks, wellFormed), "a block of the table is not well formed");
+}  // namespace table
 
 // ---- The command line.
 
 struct Options {
     std::string valgrind;
-    std::array<std::string, programCount> programs;  // by Program
+    std::array<std::string, programOptions.size()> programs;  // by Program
     std::filesystem::path workDir;
     bool judge = false;
-    // The figures the preset states, in hundredths; absent, their rows have
-    // no limit.
-    std::optional<std::int64_t> hardenedRatio;
-    std::optional<std::int64_t> tryAddRatio;
-    std::optional<std::int64_t> includeRatio;
+    // The figures the preset states, in hundredths, by Figure; absent, their
+    // rows have no limit.
+    std::array<std::optional<std::int64_t>, figureOptions.size()> stated;
     std::map<std::string, std::filesystem::path, std::less<>> includeUnits;
 };
 
@@ -637,23 +360,17 @@ constexpr const char* usage =
     "                      [--include-ratio R] [--include-unit NAME=PATH ...]\n"
     "  R: a ratio of at most two decimals below 100, such as 1.44; empty for none\n";
 
-// The largest count judged. With figures below 100 (parseHundredths) and
-// margins of a few percent, a limit's comparison in whole numbers then stays
-// within 64 bits: 2^40 * 9999 * 102 < 2^61.
-constexpr std::uint64_t maxCount = std::uint64_t{1} << 40U;
-
 // "1.44" as 144, "2" as 200, "1.5" as 150; nothing where the text is no such
 // ratio, or is at or past 100.
 std::optional<std::int64_t> parseHundredths(std::string_view text) {
-    const std::size_t point = text.find('.');
+    const std::size_t point = std::min(text.find('.'), text.size());
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const std::string_view fraction = text.substr(std::min(point + 1, text.size()));
     const auto digits = [](std::string_view part) {
         return std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
     };
     if (whole.empty() || whole.size() > 2 || fraction.size() > 2 || !digits(whole) ||
-        !digits(fraction) || (point != std::string_view::npos && fraction.empty())) {
+        !digits(fraction) || (point < text.size() && fraction.empty())) {
         return std::nullopt;
     }
     std::int64_t hundredths = 0;
@@ -666,45 +383,25 @@ std::optional<std::int64_t> parseHundredths(std::string_view text) {
     return hundredths;
 }
 
-// The figure an option such as --hardened-ratio sets, or nothing where it
-// names none.
-std::optional<std::int64_t>* figureOf(Options& options, std::string_view option) {
-    if (option == "--hardened-ratio") {
-        return &options.hardenedRatio;
-    }
-    if (option == "--try-add-ratio") {
-        return &options.tryAddRatio;
-    }
-    if (option == "--include-ratio") {
-        return &options.includeRatio;
-    }
-    return nullptr;
-}
-
 // Takes one option with its value: an empty fault, or what is wrong with it.
 std::string takeOption(Options& options, std::string_view option, std::string_view value) {
-    constexpr std::array<std::pair<std::string_view, Program>, programCount> programOptions{{
-        {"--workload", Program::workload},
-        {"--workload-hardened", Program::workloadHardened},
-        {"--workload-hardened-off", Program::workloadHardenedOff},
-        {"--demo", Program::demo},
-        {"--stdio-run", Program::stdioRun},
-    }};
-    const auto* const program =
-        std::ranges::find(programOptions, option, &std::pair<std::string_view, Program>::first);
-    if (program != programOptions.end()) {
-        options.programs.at(static_cast<std::size_t>(program->second)) = value;
+    const auto indexIn = [option](std::span<const std::string_view> names) {
+        return static_cast<std::size_t>(std::ranges::find(names, option) - names.begin());
+    };
+    if (const std::size_t program = indexIn(programOptions); program < programOptions.size()) {
+        options.programs.at(program) = value;
+    } else if (const std::size_t figure = indexIn(figureOptions); figure < figureOptions.size()) {
+        // Empty, as a build that states no figure passes it: no limit.
+        std::optional<std::int64_t>& hundredths = options.stated.at(figure);
+        hundredths = value.empty() ? std::nullopt : parseHundredths(value);
+        if (!value.empty() && !hundredths) {
+            return std::string(option) + " " + std::string(value) +
+                   ": not a ratio of at most two decimals below 100";
+        }
     } else if (option == "--valgrind") {
         options.valgrind = value;
     } else if (option == "--work-dir") {
         options.workDir = value;
-    } else if (std::optional<std::int64_t>* const figure = figureOf(options, option)) {
-        // Empty, as a build that states no figure passes it: no limit.
-        *figure = value.empty() ? std::nullopt : parseHundredths(value);
-        if (!value.empty() && !*figure) {
-            return std::string(option) + " " + std::string(value) +
-                   ": not a ratio of at most two decimals below 100";
-        }
     } else if (option == "--include-unit") {
         const std::size_t equals = value.find('=');
         if (equals == 0 || equals == std::string_view::npos || equals + 1 == value.size()) {
@@ -737,9 +434,7 @@ std::optional<Options> parseOptions(std::span<char*> arguments) {
         }
     }
     if (fault.empty() && (options.valgrind.empty() || options.workDir.empty() ||
-                          std::ranges::any_of(options.programs, [](const std::string& path) {
-                              return path.empty();
-                          }))) {
+                          std::ranges::any_of(options.programs, &std::string::empty))) {
         fault = "every program, valgrind and the work dir must be given";
     }
     if (!fault.empty()) {
@@ -760,16 +455,16 @@ struct Count {
     bool notGiven = false;
 };
 
+Count failed(std::string fault, bool notGiven = false) {
+    return {.value = std::nullopt, .fault = std::move(fault), .notGiven = notGiven};
+}
+
 // `text` quoted for the POSIX shell: in single quotes, each single quote
 // written as '\''.
 std::string shellQuoted(std::string_view text) {
     std::string result = "'";
     for (const char c : text) {
-        if (c == '\'') {
-            result += "'\\''";
-        } else {
-            result += c;
-        }
+        result += c == '\'' ? std::string_view("'\\''") : std::string_view(&c, 1);
     }
     return result + "'";
 }
@@ -787,21 +482,18 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
 // The lines of a log worth showing beside a failure: the program's own,
 // without valgrind's "==pid==" lines; all of it where that leaves nothing.
 std::string excerpt(std::string_view log) {
-    std::string shown;
-    std::istringstream lines{std::string(log)};
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.starts_with("==")) {
-            shown += "\n    " + line;
+    const auto shown = [log](bool ownOnly) {
+        std::string text;
+        std::istringstream lines{std::string(log)};
+        for (std::string line; std::getline(lines, line);) {
+            if (!ownOnly || !line.starts_with("==")) {
+                text += "\n    " + line;
+            }
         }
-    }
-    if (!shown.empty()) {
-        return shown;
-    }
-    std::istringstream all{std::string(log)};
-    for (std::string line; std::getline(all, line);) {
-        shown += "\n    " + line;
-    }
-    return shown;
+        return text;
+    };
+    const std::string own = shown(true);
+    return own.empty() ? shown(false) : own;
 }
 
 // The number after "Collected : " in callgrind's log, where there is one.
@@ -813,64 +505,59 @@ std::optional<std::uint64_t> collected(std::string_view log) {
     }
     const std::string_view digits = log.substr(at + marker.size());
     std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end == digits.data()) {
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc()) {
         return std::nullopt;
     }
     return value;
 }
 
-// The instructions callgrind counts in one run of `program` with the row's
+// The instructions callgrind counts in one run of the row's program with its
 // kind, input and counted functions.
-Count countInstructions(const Options& options, const std::string& program, const Row& row) {
-    const std::filesystem::path& work = options.workDir;
-    const std::filesystem::path log = work / "callgrind.log";
+Count countInstructions(const Options& options, const Row& row) {
+    const std::string& program = options.programs.at(static_cast<std::size_t>(row.program));
+    const std::filesystem::path log = options.workDir / "callgrind.log";
     std::filesystem::path input = "/dev/null";
     if (!row.input.empty()) {
-        input = work / "callgrind_input.txt";
+        input = options.workDir / "callgrind_input.txt";
         std::ofstream file(input, std::ios::binary | std::ios::trunc);
-        file << row.input;
-        if (!file.flush()) {
-            return {.value = std::nullopt, .fault = "can't write " + input.string()};
+        if (!(file << row.input).flush()) {
+            return failed("can't write " + input.string());
         }
     }
-    std::string command = shellQuoted(options.valgrind) + " --tool=callgrind " +
-                          shellQuoted("--callgrind-out-file=" + (work / "callgrind.out").string());
-    if (!row.counted.empty()) {
-        command += " " + shellQuoted("--toggle-collect=" + std::string(row.counted) + "*");
+    std::string command =
+        shellQuoted(options.valgrind) + " --tool=callgrind " +
+        shellQuoted("--callgrind-out-file=" + (options.workDir / "callgrind.out").string());
+    if (!row.function.empty()) {
+        command += " " + shellQuoted("--toggle-collect=" + std::string(row.function) + "*");
     }
     command += " " + shellQuoted(program);
+    // The run as a fault names it: the program's file name, and its kind.
+    std::string run = std::filesystem::path(program).filename().string();
     if (!row.kind.empty()) {
         command += " " + shellQuoted(row.kind);
+        run += " " + std::string(row.kind);
     }
     command += " < " + shellQuoted(input.string()) + " > /dev/null 2> " + shellQuoted(log.string());
     std::error_code ignored;
     std::filesystem::remove(log, ignored);
 
-    std::string run = std::filesystem::path(program).filename().string();
-    if (!row.kind.empty()) {
-        run += " " + std::string(row.kind);
-    }
     // NOLINTNEXTLINE(cert-env33-c): valgrind runs in the shell, every argument quoted
     const int status = std::system(command.c_str());
     const std::string text = readFile(log).value_or("");
     if (status != 0) {
-        return {.value = std::nullopt,
-                .fault = "callgrind failed on " + run + " (wait status " + std::to_string(status) +
-                         "):" + excerpt(text)};
+        return failed("callgrind failed on " + run + " (wait status " + std::to_string(status) +
+                      "):" + excerpt(text));
     }
     const std::optional<std::uint64_t> count = collected(text);
     if (!count) {
-        return {.value = std::nullopt,
-                .fault = "no \"Collected : \" in callgrind's log of " + run + ":" + excerpt(text)};
+        return failed("no \"Collected : \" in callgrind's log of " + run + ":" + excerpt(text));
     }
     // A counted function's name that matches nothing counts 0, which would
     // pass any limit: a fault of the table, not a fast loop.
     if (*count == 0) {
         const std::string where =
-            row.counted.empty() ? "the whole run" : std::string(row.counted) + "*";
-        return {.value = std::nullopt,
-                .fault = "callgrind counted nothing in " + where + " of " + run};
+            row.function.empty() ? "the whole run" : std::string(row.function) + "*";
+        return failed("callgrind counted nothing in " + where + " of " + run);
     }
     return {.value = count, .fault = ""};
 }
@@ -879,17 +566,14 @@ Count countInstructions(const Options& options, const std::string& program, cons
 // (and a last line with no newline): the preprocessed text whole, its line
 // markers and blank lines too, as a reader of the unit's -E output sees it.
 Count countLines(const Options& options, const Row& row) {
-    const auto unit = options.includeUnits.find(row.kind);
+    const std::string name(row.kind);
+    const auto unit = options.includeUnits.find(name);
     if (unit == options.includeUnits.end()) {
-        return {.value = std::nullopt,
-                .fault = "no unit " + std::string(row.kind) + " given (--include-unit " +
-                         std::string(row.kind) + "=PATH)",
-                .notGiven = true};
+        return failed("no unit " + name + " given (--include-unit " + name + "=PATH)", true);
     }
     const std::optional<std::string> text = readFile(unit->second);
     if (!text) {
-        return {.value = std::nullopt,
-                .fault = "can't read " + std::string(row.kind) + ", " + unit->second.string()};
+        return failed("can't read " + name + ", " + unit->second.string());
     }
     auto lines = static_cast<std::uint64_t>(std::ranges::count(*text, '\n'));
     if (!text->empty() && text->back() != '\n') {
@@ -898,14 +582,17 @@ Count countLines(const Options& options, const Row& row) {
     // An empty unit would pass any limit: a fault of the build, not a light
     // header.
     if (lines == 0) {
-        return {.value = std::nullopt,
-                .fault = "the unit " + std::string(row.kind) + ", " + unit->second.string() +
-                         ", has no lines"};
+        return failed("the unit " + name + ", " + unit->second.string() + ", has no lines");
     }
     return {.value = lines, .fault = ""};
 }
 
 // ---- Judging and printing.
+
+// The largest count judged. With figures below 100 (parseHundredths) and
+// margins of a few percent, a limit's comparison in whole numbers then stays
+// within 64 bits: 2^40 * 9999 * 102 < 2^61.
+constexpr std::uint64_t maxCount = std::uint64_t{1} << 40U;
 
 // "numerator / denominator" with two decimals, rounded half up.
 std::string ratio(std::uint64_t numerator, std::uint64_t denominator) {
@@ -915,162 +602,155 @@ std::string ratio(std::uint64_t numerator, std::uint64_t denominator) {
            std::to_string(fraction);
 }
 
-std::string hundredthsText(std::int64_t hundredths) {
-    return ratio(static_cast<std::uint64_t>(hundredths), 100);
-}
-
-struct Failure {
-    std::string heading;
-    std::string text;
-};
-
 // Runs the table: prints every row and gathers what failed.
 class Judge {
 public:
     explicit Judge(Options given) : options(std::move(given)) {}
 
+    // Runs every block, those run for each build as built, then hardened.
+    void runTable() {
+        for (const Block& block : table::blocks) {
+            runBlock(block, "", Program::workload);
+            if (block.forEachBuild) {
+                runBlock(block, "hardened: ", Program::hardened);
+            }
+        }
+    }
+
+    // Lists the rows that failed, each under its heading; main's exit status.
+    [[nodiscard]] int finish() const {
+        if (faults == 0) {
+            return 0;
+        }
+        std::cerr << "int_list_judge: " << faults << (faults == 1 ? " row" : " rows") << " failed\n"
+                  << faultReport;
+        return 1;
+    }
+
+private:
+    // The counts of the named rows of a block, nothing where one failed.
+    using Named = std::map<std::string_view, std::optional<std::uint64_t>>;
+    // A yardstick's count where none of its rows counted, past any count
+    // judged (maxCount).
+    static constexpr std::uint64_t uncounted = UINT64_MAX;
+
+    // Prints the block's headings, each after `prefix`, and its rows, a row
+    // of Program::build counting the workload `build`.
     void runBlock(const Block& block, std::string_view prefix, Program build) {
-        std::map<std::string_view, std::optional<std::uint64_t>> named;
+        Named named;
         for (const Entry& entry : block.entries) {
             if (const auto* title = std::get_if<Heading>(&entry)) {
                 heading = std::string(prefix) + std::string(title->text);
                 std::cout << heading << '\n';
-            } else if (const auto* row = std::get_if<Row>(&entry)) {
-                Row resolved = *row;
-                if (resolved.program == Program::build) {
-                    resolved.program = build;
-                }
-                std::vector<std::optional<std::uint64_t>> yardsticks;
-                for (const std::string_view name : row->per.names()) {
-                    if (!name.empty()) {
-                        yardsticks.push_back(named.at(name));
-                    }
-                }
-                const std::optional<std::uint64_t> count = measure(resolved, yardsticks);
-                if (!row->name.empty()) {
-                    named.emplace(row->name, count);
-                }
-            } else {
-                const Pair& pair = std::get<Pair>(entry);
-                const std::optional<std::uint64_t> vector =
-                    measure(Row{.label = "  std::vector",
-                                .program = build,
-                                .kind = pair.vectorKind,
-                                .counted = pair.vectorCounted},
-                            {});
-                const std::array yardstick{vector};
-                measure(Row{.label = pair.label,
-                            .program = build,
-                            .kind = pair.listKind,
-                            .counted = pair.listCounted,
-                            .limit = pair.limit},
-                        yardstick);
+                continue;
+            }
+            Row row = std::get<Row>(entry);
+            row.program = row.program == Program::build ? build : row.program;
+            const std::optional<std::uint64_t> count = measure(row, named);
+            if (!row.name.empty()) {
+                named.insert_or_assign(row.name, count);
             }
         }
     }
 
-    [[nodiscard]] const std::vector<Failure>& failures() const { return faults; }
-
-private:
     // The count of a row, counted once for every row that asks for it.
     Count count(const Row& row) {
-        std::string key = std::to_string(static_cast<int>(row.program)) + '\n' +
-                          std::string(row.kind) + '\n' + std::string(row.counted) + '\n' +
-                          std::string(row.input);
+        const auto key = std::tuple(row.program, row.kind, row.function, row.input);
         if (const auto known = counts.find(key); known != counts.end()) {
             return known->second;
         }
-        Count result =
-            row.program == Program::includeUnit
-                ? countLines(options, row)
-                : countInstructions(
-                      options, options.programs.at(static_cast<std::size_t>(row.program)), row);
+        Count result = row.program == Program::unit ? countLines(options, row)
+                                                    : countInstructions(options, row);
         if (result.value && *result.value > maxCount) {
-            result = {.value = std::nullopt,
-                      .fault = std::to_string(*result.value) + " is too large a count to judge"};
+            result = failed(std::to_string(*result.value) + " is too large a count to judge");
         }
-        counts.emplace(std::move(key), result);
+        counts.emplace(key, result);
         return result;
     }
 
-    // The row's figure in hundredths, where it has one.
-    [[nodiscard]] std::optional<std::int64_t> figure(const Limit& limit) const {
-        switch (limit.figure) {
-            case Figure::fixed:
-                return limit.hundredths;
-            case Figure::hardenedRatio:
-                return options.hardenedRatio;
-            case Figure::tryAddRatio:
-                return options.tryAddRatio;
-            case Figure::includeRatio:
-                return options.includeRatio;
-            case Figure::none:
-                break;
+    // Adds the row's fault `text` to the report, under its heading.
+    void addFault(const Row& row, const std::string& text) {
+        if (faultReport.empty() || faultHeading != heading) {
+            faultHeading = heading;
+            faultReport += "under \"" + heading + "\":\n";
         }
-        return std::nullopt;
+        ++faults;
+        faultReport += "  " + std::string(row.label) + text + '\n';
     }
 
-    // Counts, prints and judges one row against the smallest of the
-    // yardsticks counted (none: a row that is a yardstick itself, shown as
-    // 1.00). Returns the row's count, where there is one.
-    std::optional<std::uint64_t> measure(const Row& row,
-                                         std::span<const std::optional<std::uint64_t>> yardsticks) {
-        const Count counted = count(row);
-        std::string line = "  " + std::string(row.label);
-        line.append(line.size() < 42 ? 42 - line.size() : 1, ' ');
-        if (!counted.value && counted.notGiven && !options.judge) {
-            std::cout << line << "not counted: " << counted.fault << '\n' << std::flush;
-            return std::nullopt;
-        }
-        if (!counted.value) {
-            std::cout << line << "failed, see below" << '\n' << std::flush;
-            faults.push_back(
-                {.heading = heading, .text = std::string(row.label) + ": " + counted.fault});
-            return std::nullopt;
-        }
-        const std::uint64_t value = *counted.value;
-        line += std::to_string(value) + "  ";
+    // Counts, prints and judges one row against the smallest count of its
+    // yardsticks, `named` holding the counts of the rows above it (none: a
+    // row that is a yardstick itself, shown as 1.00). Returns its count,
+    // where there is one.
+    std::optional<std::uint64_t> measure(const Row& row, const Named& named) {
         std::optional<std::uint64_t> yardstick;
-        for (const std::optional<std::uint64_t>& candidate : yardsticks) {
-            if (candidate && (!yardstick || *candidate < *yardstick)) {
-                yardstick = candidate;
+        std::string unknown;
+        for (const std::string_view name : row.per) {
+            const auto found = named.find(name);
+            if (!name.empty() && found == named.end()) {
+                unknown = "unknown yardstick \"" + std::string(name) + "\", no row above it";
+            } else if (!name.empty()) {
+                yardstick =
+                    std::min(yardstick.value_or(uncounted), found->second.value_or(uncounted));
             }
         }
-        if (yardsticks.empty()) {
-            line += "1.00";
-        } else if (!yardstick) {
-            line += "-, its yardstick failed";
+        const Count result = unknown.empty() ? count(row) : failed(unknown);
+        std::string line = "  " + std::string(row.label);
+        line.append(line.size() < 42 ? 42 - line.size() : 1, ' ');
+        if (!result.value && result.notGiven && !options.judge) {
+            line += "not counted: " + result.fault;
+        } else if (!result.value) {
+            line += "failed, see below";
+            addFault(row, ": " + result.fault);
         } else {
-            const std::string shown = ratio(value, *yardstick);
-            line += shown;
-            if (const std::optional<std::int64_t> hundredths = figure(row.limit)) {
-                std::string limit = hundredthsText(*hundredths);
-                if (row.limit.marginPercent != 0) {
-                    limit += " + " + std::to_string(row.limit.marginPercent) + "%";
-                }
-                line += "  limit " + limit;
-                // In whole numbers: count / yardstick passes a figure F
-                // grown by M% when count * 10000 <= yardstick * F * (100 + M),
-                // F in hundredths.
-                const std::uint64_t allowed =
-                    *yardstick * static_cast<std::uint64_t>(*hundredths) *
-                    static_cast<std::uint64_t>(100 + row.limit.marginPercent);
-                if (options.judge && value * 10000 > allowed) {
-                    line += ", past it";
-                    faults.push_back({.heading = heading,
-                                      .text = std::string(row.label) + " costs " + shown +
-                                              "x its yardstick, past " + limit});
-                }
+            line += std::to_string(*result.value) + "  ";
+            if (!yardstick) {
+                line += "1.00";
+            } else if (*yardstick == uncounted) {
+                line += "-, its yardstick failed";
+            } else {
+                line += ratio(*result.value, *yardstick) + judged(row, *result.value, *yardstick);
             }
         }
         std::cout << line << '\n' << std::flush;
-        return value;
+        return result.value;
+    }
+
+    // What follows a judged row's ratio: "  limit F" where it has a figure
+    // F, and ", past it" where, judging, its count is past it.
+    std::string judged(const Row& row, std::uint64_t value, std::uint64_t yardstick) {
+        const Limit& limit = row.limit;
+        std::optional<std::int64_t> hundredths;
+        if (limit.figure == Figure::fixed) {
+            hundredths = limit.hundredths;
+        } else if (limit.figure != Figure::none) {
+            hundredths = options.stated.at(static_cast<std::size_t>(limit.figure));
+        }
+        if (!hundredths) {
+            return "";
+        }
+        std::string shown = ratio(static_cast<std::uint64_t>(*hundredths), 100);
+        if (limit.marginPercent != 0) {
+            shown += " + " + std::to_string(limit.marginPercent) + "%";
+        }
+        // In whole numbers: count / yardstick passes a figure F grown by M%
+        // when count * 10000 <= yardstick * F * (100 + M), F in hundredths.
+        const std::uint64_t allowed = yardstick * static_cast<std::uint64_t>(*hundredths) *
+                                      static_cast<std::uint64_t>(100 + limit.marginPercent);
+        if (!options.judge || value * 10000 <= allowed) {
+            return "  limit " + shown;
+        }
+        addFault(row, " costs " + ratio(value, yardstick) + "x its yardstick, past " + shown);
+        return "  limit " + shown + ", past it";
     }
 
     Options options;
     std::string heading;  // the heading the rows stand under
-    std::map<std::string, Count> counts;
-    std::vector<Failure> faults;
+    std::map<std::tuple<Program, std::string_view, std::string_view, std::string_view>, Count>
+        counts;
+    std::size_t faults = 0;
+    std::string faultHeading;  // the heading of the last fault
+    std::string faultReport;
 };
 
 // The whole run, as main's exit status.
@@ -1090,30 +770,9 @@ int run(std::span<char*> arguments) {
         std::cerr << "int_list_judge: no shell to run valgrind through\n";
         return 1;
     }
-
     Judge judge(std::move(*options));
-    for (const Block& block : blocks) {
-        judge.runBlock(block, "", Program::workload);
-        if (block.forEachBuild) {
-            judge.runBlock(block, "hardened: ", Program::workloadHardened);
-        }
-    }
-
-    const std::vector<Failure>& failures = judge.failures();
-    if (failures.empty()) {
-        return 0;
-    }
-    std::cerr << "int_list_judge: " << failures.size() << (failures.size() == 1 ? " row" : " rows")
-              << " failed\n";
-    const std::string* heading = nullptr;
-    for (const Failure& failure : failures) {
-        if (heading == nullptr || *heading != failure.heading) {
-            heading = &failure.heading;
-            std::cerr << "under \"" << failure.heading << "\":\n";
-        }
-        std::cerr << "  " << failure.text << '\n';
-    }
-    return 1;
+    judge.runTable();
+    return judge.finish();
 }
 
 }  // namespace

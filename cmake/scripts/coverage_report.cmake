@@ -16,6 +16,11 @@
 #   Given one form per function, those can only be the empty records a
 #   program carries for the header functions it never calls (llvm-cov
 #   matches them by a hash of 0, which no profile has): no counts are in them.
+# llvm-cov counts every source line of a function that only constant
+# evaluation instantiates as a line never run, comment lines and discarded
+# `if constexpr` branches among them. So a template of the header that a
+# constant-evaluation test may instantiate alone has no comment line and no
+# `if constexpr` in its body, or the suite runs each of its forms.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" programs "${PROGRAMS}")
 string(REPLACE "|" ";" sources "${SOURCES}")

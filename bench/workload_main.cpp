@@ -21,6 +21,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <int_list/int_list.hpp>
@@ -62,170 +63,91 @@ std::list<std::int32_t> listToInsert(std::int32_t n) {
     return values;
 }
 constexpr std::int32_t fillValue = 7;
+// A loop written once for the list and the vector: `body` takes either, as
+// generic code does, and serves as the function of each.
+template <class Body>
+constexpr Loop onBoth(std::string_view name, bool filled, Body body) {
+    return Loop{.name = name, .filled = filled, .onList = body, .onVector = body};
+}
+// A loop of the list's alone, measured against another's.
+template <class Body>
+constexpr Loop onList(std::string_view name, bool filled, Body body) {
+    return Loop{.name = name, .filled = filled, .onList = body, .onVector = nullptr};
+}
+
+// The container's count, as the sums are kept.
+std::int64_t countOf(const auto& container) {
+    return static_cast<std::int64_t>(container.size());
+}
+
 constexpr std::array loops{
-    Loop{.name = "read",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t n) { return sumFirst(list, n); },
-         .onVector = [](Vector& values, std::int32_t n) { return sumFirst(values, n); }},
-    Loop{.name = "read-get-element",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t n) { return sumFirstByGetElement(list, n); },
-         .onVector = nullptr},
-    Loop{.name = "write",
-         .filled = true,
-         .onList =
-             [](IntList& list, std::int32_t n) {
-                 tripleFirst(list, n);
-                 return std::int64_t{list.back()};
-             },
-         .onVector =
-             [](Vector& values, std::int32_t n) {
-                 tripleFirst(values, n);
-                 return std::int64_t{values.back()};
-             }},
-    Loop{.name = "write-get-element",
-         .filled = true,
-         .onList =
-             [](IntList& list, std::int32_t n) {
-                 tripleFirstByGetElement(list, n);
-                 return std::int64_t{list.back()};
-             },
-         .onVector = nullptr},
-    Loop{.name = "add-back",
-         .filled = false,
-         .onList = [](IntList& list, std::int32_t n) { return appendSummingBack(list, n); },
-         .onVector = [](Vector& values, std::int32_t n) { return appendSummingBack(values, n); }},
-    Loop{.name = "fill",
-         .filled = false,
-         .onList =
-             [](IntList& list, std::int32_t n) {
-                 append(list, n);
-                 return std::int64_t{list.getCount()};
-             },
-         .onVector =
-             [](Vector& values, std::int32_t n) {
-                 append(values, n);
-                 return static_cast<std::int64_t>(values.size());
-             }},
-    Loop{.name = "fill-push-back",
-         .filled = false,
-         .onList =
-             [](IntList& list, std::int32_t n) {
-                 appendByPushBack(list, n);
-                 return std::int64_t{list.getCount()};
-             },
-         .onVector = nullptr},
-    Loop{.name = "sum-to-count",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t) { return sumByIndex(list); },
-         .onVector = [](Vector& values, std::int32_t) { return sumByIndex(values); }},
-    Loop{.name = "range-for",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t) { return sumByRangeFor(list); },
-         .onVector = [](Vector& values, std::int32_t) { return sumByRangeFor(values); }},
-    Loop{.name = "accumulate",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t) { return sumByAccumulate(list); },
-         .onVector = [](Vector& values, std::int32_t) { return sumByAccumulate(values); }},
+    onBoth("read", true, [](auto& c, std::int32_t n) { return sumFirst(c, n); }),
+    onList("read-get-element", true,
+           [](IntList& list, std::int32_t n) { return sumFirstByGetElement(list, n); }),
+    onBoth("write", true,
+           [](auto& c, std::int32_t n) {
+               tripleFirst(c, n);
+               return std::int64_t{c.back()};
+           }),
+    onList("write-get-element", true,
+           [](IntList& list, std::int32_t n) {
+               tripleFirstByGetElement(list, n);
+               return std::int64_t{list.back()};
+           }),
+    onBoth("add-back", false, [](auto& c, std::int32_t n) { return appendSummingBack(c, n); }),
+    onBoth("fill", false,
+           [](auto& c, std::int32_t n) {
+               append(c, n);
+               return countOf(c);
+           }),
+    onList("fill-push-back", false,
+           [](IntList& list, std::int32_t n) {
+               appendByPushBack(list, n);
+               return countOf(list);
+           }),
+    onBoth("sum-to-count", true, [](auto& c, std::int32_t) { return sumByIndex(c); }),
+    onBoth("range-for", true, [](auto& c, std::int32_t) { return sumByRangeFor(c); }),
+    onBoth("accumulate", true, [](auto& c, std::int32_t) { return sumByAccumulate(c); }),
     // One insert at the front of n - 1 values, one erase at the front of n.
-    Loop{.name = "insert-front",
-         .filled = true,
-         .onList =
-             [](IntList& list, std::int32_t) {
-                 list.removeLast();
-                 return std::int64_t{insertAtFront(list, 7)};
-             },
-         .onVector =
-             [](Vector& values, std::int32_t) {
-                 values.pop_back();
-                 return std::int64_t{insertAtFront(values, 7)};
-             }},
+    onBoth("insert-front", true,
+           [](auto& c, std::int32_t) {
+               c.pop_back();
+               return std::int64_t{insertAtFront(c, 7)};
+           }),
     // A thousand values of a std::list inserted at the front, with room
     // for twice their number past the rest (made and removed beforehand).
-    Loop{.name = "insert-list-front",
-         .filled = true,
-         .onList =
-             [](IntList& list, std::int32_t n) {
-                 const std::list<std::int32_t> inserted = listToInsert(n);
-                 list.resize(list.getCount() - (2 * static_cast<std::int32_t>(inserted.size())));
-                 return std::int64_t{insertListAtFront(list, inserted)};
-             },
-         .onVector =
-             [](Vector& values, std::int32_t n) {
-                 const std::list<std::int32_t> inserted = listToInsert(n);
-                 values.resize(values.size() - (2 * inserted.size()));
-                 return std::int64_t{insertListAtFront(values, inserted)};
-             }},
-    Loop{.name = "erase-front",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t) { return std::int64_t{eraseAtFront(list)}; },
-         .onVector = [](Vector& values,
-                        std::int32_t) { return std::int64_t{eraseAtFront(values)}; }},
-    Loop{.name = "read-at",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t n) { return sumFirstByAt(list, n); },
-         .onVector = [](Vector& values, std::int32_t n) { return sumFirstByAt(values, n); }},
+    onBoth("insert-list-front", true,
+           [](auto& c, std::int32_t n) {
+               const std::list<std::int32_t> inserted = listToInsert(n);
+               c.resize(c.size() - (2 * inserted.size()));
+               return std::int64_t{insertListAtFront(c, inserted)};
+           }),
+    onBoth("erase-front", true,
+           [](auto& c, std::int32_t) { return std::int64_t{eraseAtFront(c)}; }),
+    onBoth("read-at", true, [](auto& c, std::int32_t n) { return sumFirstByAt(c, n); }),
     // The fills of n copies of 7 into an empty container.
-    Loop{.name = "assign-fill",
-         .filled = false,
-         .onList = [](IntList& list,
-                      std::int32_t n) { return std::int64_t{assignFill(list, n, fillValue)}; },
-         .onVector = [](Vector& values,
-                        std::int32_t n) { return std::int64_t{assignFill(values, n, fillValue)}; }},
-    Loop{.name = "resize-fill",
-         .filled = false,
-         .onList = [](IntList& list,
-                      std::int32_t n) { return std::int64_t{resizeFill(list, n, fillValue)}; },
-         .onVector = [](Vector& values,
-                        std::int32_t n) { return std::int64_t{resizeFill(values, n, fillValue)}; }},
-    Loop{.name = "insert-fill",
-         .filled = false,
-         .onList = [](IntList& list,
-                      std::int32_t n) { return std::int64_t{insertFill(list, n, fillValue)}; },
-         .onVector = [](Vector& values,
-                        std::int32_t n) { return std::int64_t{insertFill(values, n, fillValue)}; }},
+    onBoth("assign-fill", false,
+           [](auto& c, std::int32_t n) { return std::int64_t{assignFill(c, n, fillValue)}; }),
+    onBoth("resize-fill", false,
+           [](auto& c, std::int32_t n) { return std::int64_t{resizeFill(c, n, fillValue)}; }),
+    onBoth("insert-fill", false,
+           [](auto& c, std::int32_t n) { return std::int64_t{insertFill(c, n, fillValue)}; }),
     // One swap with an empty container, one move out, one move into an
     // empty container: a few instructions each, whatever n.
-    Loop{.name = "swap",
-         .filled = true,
-         .onList =
-             [](IntList& list, std::int32_t) {
-                 IntList other;
-                 swapContainers(list, other);
-                 return std::int64_t{other.getCount()};
-             },
-         .onVector =
-             [](Vector& values, std::int32_t) {
-                 Vector other;
-                 swapContainers(values, other);
-                 return static_cast<std::int64_t>(other.size());
-             }},
-    Loop{.name = "move-construct",
-         .filled = true,
-         .onList = [](IntList& list,
-                      std::int32_t) { return std::int64_t{moveConstruct(list).getCount()}; },
-         .onVector =
-             [](Vector& values, std::int32_t) {
-                 return static_cast<std::int64_t>(moveConstruct(values).size());
-             }},
-    Loop{.name = "move-assign",
-         .filled = true,
-         .onList =
-             [](IntList& list, std::int32_t) {
-                 IntList other;
-                 moveAssign(other, list);
-                 return std::int64_t{other.getCount()};
-             },
-         .onVector =
-             [](Vector& values, std::int32_t) {
-                 Vector other;
-                 moveAssign(other, values);
-                 return static_cast<std::int64_t>(other.size());
-             }},
-    Loop{.name = "erase-odd",
-         .filled = true,
-         .onList = [](IntList& list, std::int32_t) { return std::int64_t{eraseOdd(list)}; },
-         .onVector = [](Vector& values, std::int32_t) { return std::int64_t{eraseOdd(values)}; }},
+    onBoth("swap", true,
+           [](auto& c, std::int32_t) {
+               std::remove_cvref_t<decltype(c)> other;
+               swapContainers(c, other);
+               return countOf(other);
+           }),
+    onBoth("move-construct", true, [](auto& c, std::int32_t) { return countOf(moveConstruct(c)); }),
+    onBoth("move-assign", true,
+           [](auto& c, std::int32_t) {
+               std::remove_cvref_t<decltype(c)> other;
+               moveAssign(other, c);
+               return countOf(other);
+           }),
+    onBoth("erase-odd", true, [](auto& c, std::int32_t) { return std::int64_t{eraseOdd(c)}; }),
 };
 
 // The sum the loop named by kind returns, or nothing where there is no such

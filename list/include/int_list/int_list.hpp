@@ -414,7 +414,7 @@ public:
     // position stay valid; those after name other values. A source that
     // throws leaves the list as it was. A contiguous range from another
     // block costs one memmove and one memcpy; any other source is written
-    // past the count first, then rotated into place (insertValues).
+    // past the count first, then moved into place (insertValues).
     // NOLINTBEGIN(cppcoreguidelines-missing-std-forward)
     template <class Range>
     requires SizedInt32Range<Range> INT_LIST_CHECKS_TAG constexpr iterator insert_range(
@@ -428,12 +428,12 @@ public:
     // Requires: begin() <= position <= end(), and room for every value, each
     // checked as it arrives. Inserts the values of a range whose size is not
     // known before it is read, as insert_range: written past the count, then
-    // rotated before position.
+    // moved before position.
     template <UnsizedInt32InputRange Range>
     INT_LIST_CHECKS_TAG constexpr iterator insert_range(const_iterator position, Range&& values) {
         checkInsert(position, true);
-        return rotateIn(position, writeEach(std::begin(values), std::end(values), end(), room(),
-                                            insertPastCapacity));
+        return moveIn(position, writeEach(std::begin(values), std::end(values), end(), room(),
+                                          insertPastCapacity));
     }
     // NOLINTEND(cppcoreguidelines-missing-std-forward)
 
@@ -455,8 +455,8 @@ public:
     requires(!std::forward_iterator<Iterator>) INT_LIST_CHECKS_TAG constexpr iterator
         insert(const_iterator position, Iterator first, Iterator last) {
         checkInsert(position, true);
-        return rotateIn(position,
-                        writeEach(std::move(first), last, end(), room(), insertPastCapacity));
+        return moveIn(position,
+                      writeEach(std::move(first), last, end(), room(), insertPastCapacity));
     }
     // NOLINTEND(performance-unnecessary-value-param)
 
@@ -988,9 +988,9 @@ private:
     // Inserts the `number` values from first before position, both checked
     // (checkInsert): what inserting a copy of them does, whatever they are
     // read from. A contiguous source goes to insertBlock. Any other is
-    // written past the count, where no value is read, then rotated before
-    // position: a throw leaves the count and every value as they were, and a
-    // source that reads this list reads its values as they were.
+    // written past the count, where no value is read, then moved before
+    // position (moveIn): a throw leaves the count and every value as they
+    // were, and a source that reads this list reads its values as they were.
     template <class Iterator, class Sentinel>
     INT_LIST_CHECKS_TAG constexpr iterator insertValues(const_iterator position, Iterator first,
                                                         Sentinel last, std::int32_t number) {
@@ -1006,7 +1006,7 @@ private:
             }
         } else {
             copyValues(first, last, number, end());
-            return rotateIn(position, number);
+            return moveIn(position, number);
         }
     }
 
@@ -1014,7 +1014,7 @@ private:
     // A source outside this block opens the gap and is copied into it (one
     // memmove, one memcpy); one inside it (the list itself), or one whose
     // block constant evaluation can't compare, is copied past the count and
-    // rotated into place, so that it is read as it was.
+    // moved into place, so that it is read as it was.
     INT_LIST_CHECKS_TAG constexpr iterator insertBlock(const_iterator position,
                                                        const std::int32_t* source,
                                                        std::int32_t number) {
@@ -1024,7 +1024,7 @@ private:
             return gap;
         }
         std::copy_n(source, number, end());
-        return rotateIn(position, number);
+        return moveIn(position, number);
     }
 
     // Moves the `number` values just written past the count before
@@ -1035,7 +1035,7 @@ private:
     // value after position about twice, a cycle at a time. (Nothing is
     // copied where nothing is inserted: a moved-from list's null block is
     // never passed on.)
-    constexpr iterator rotateIn(const_iterator position, std::int32_t number) noexcept {
+    constexpr iterator moveIn(const_iterator position, std::int32_t number) noexcept {
         std::int32_t* const gap = std::next(begin(), position - cbegin());
         if (number > 0 && number <= room() - number) {
             std::int32_t* const waiting = std::next(end(), number);

@@ -37,3 +37,16 @@ function(int_list_platforms prefix)
   endforeach()
   set(${prefix}_names ${names} PARENT_SCOPE)
 endfunction()
+
+# Run as a script, `cmake -P platforms.cmake` prints what the rows need,
+# each once, in the table's order: their Debian packages, and their npm tools
+# as "npm:<tool>". .ci/run installs them.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  int_list_platforms(platform)
+  set(needs "")
+  foreach(name IN LISTS platform_names)
+    list(APPEND needs ${platform_${name}_packages})
+  endforeach()
+  list(REMOVE_DUPLICATES needs)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${needs})
+endif()

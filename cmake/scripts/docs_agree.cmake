@@ -13,6 +13,8 @@
 #   - its Meson line is the one list/tests/routes/consumer/meson.build runs;
 #   - docs/performance.md's hardened fill-and-sum row gives each bench
 #     preset's INT_LIST_HARDENED_RATIO (cmake/presets/bench.json);
+#   - CONTRIBUTING.md names each row of cmake/platforms.txt, and the
+#     README's quick start only packages of its source row;
 #   - no line of the docs (*.md, docs/*.md) is past 100 columns.
 #   cmake -DSOURCE_DIR=<tree> -DFETCH_TAG=<tag> "-DMODULE_NEEDS=<words>"
 #         [-DREADME=<file>] -P docs_agree.cmake
@@ -90,6 +92,30 @@ foreach(index RANGE ${last})
     disagree(docs/performance.md "${row}" "the preset ${preset}, column ${column}, states (${ratio})")
   endif()
 endforeach()
+
+# CONTRIBUTING.md names each row of the table of CI's builds in backticks,
+# and each package the README's quick start names is one of the source row's.
+include(${SOURCE_DIR}/cmake/platforms.cmake)
+int_list_platforms(platform)
+file(READ ${SOURCE_DIR}/CONTRIBUTING.md contributing)
+foreach(name IN LISTS platform_names)
+  string(FIND "${contributing}" "`${name}`" at)
+  if(at EQUAL -1)
+    disagree(CONTRIBUTING.md "" "cmake/platforms.txt has the row `${name}`")
+  endif()
+endforeach()
+string(REGEX MATCH "\nOn Debian 12, install ([^;]*);" said "${readme}")
+string(REGEX MATCHALL "`[^`]+`" named "${CMAKE_MATCH_1}")
+foreach(package IN LISTS named)
+  string(REPLACE "`" "" package ${package})
+  if(NOT package IN_LIST platform_source_packages)
+    string(STRIP "${said}" said)
+    disagree(README.md "${said}" "the source row of cmake/platforms.txt has no ${package}")
+  endif()
+endforeach()
+if(NOT named)
+  disagree(README.md "" "its quick start says \"On Debian 12, install `<package>` ...;\"")
+endif()
 
 # No line of the docs past 100 columns, counted in characters: the bytes
 # that continue a UTF-8 character don't count.

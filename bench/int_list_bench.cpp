@@ -4,12 +4,20 @@
 // and a raw pointer with its count in a local, each reached through the
 // out-of-line loops of kernels.cpp; the list filled through tryAdd; and a
 // block copied at once by addRange and by std::copy into a bare block.
+// With --smoke (the test bench.smoke, every benchmark briefly), the run fails
+// unless every benchmark the filter matches ran at least one iteration
+// without an error and counted the values it processed; times are not judged
+// (instruction counts are: perf.instruction_ratios).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <numeric>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include <int_list/int_list.hpp>
@@ -108,6 +116,44 @@ void withSizes(benchmark::internal::Benchmark* benchmark) {
     }
 }
 
+// The console's table, and what --smoke judges of each run it prints.
+class SmokeReporter : public benchmark::ConsoleReporter {
+public:
+    SmokeReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& reports) override {
+        for (const Run& run : reports) {
+            if (run.run_type != Run::RT_Iteration) {
+                continue;
+            }
+            ++ran;
+            const auto items = run.counters.find("items_per_second");
+            const bool counted = items != run.counters.end() && items->second.value > 0;
+            if (run.error_occurred || run.iterations < 1 || !counted) {
+                ++faults;
+                std::cerr << "int_list_bench: " << run.benchmark_name() << ": " << run.iterations
+                          << " iterations, " << (counted ? "" : "no ") << "values counted"
+                          << (run.error_occurred ? ", error: " + run.error_message : "") << '\n';
+            }
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    // main's exit status, `matched` the benchmarks the filter matched.
+    [[nodiscard]] int judge(std::size_t matched) const {
+        if (matched == 0 || ran != matched) {
+            std::cerr << "int_list_bench: " << ran << " runs reported, " << matched
+                      << " benchmarks matched\n";
+            return 1;
+        }
+        return faults == 0 ? 0 : 1;
+    }
+
+private:
+    std::size_t ran = 0;
+    std::size_t faults = 0;
+};
+
 }  // namespace
 
 BENCHMARK(appendRaw)->Apply(withSizes);
@@ -122,4 +168,26 @@ BENCHMARK(readIntListByGetElement)->Apply(withSizes);
 BENCHMARK(readIntListByRangeFor)->Apply(withSizes);
 BENCHMARK(readVector)->Apply(withSizes);
 
-BENCHMARK_MAIN();
+// Google Benchmark's own main, and --smoke, which is this program's: taken
+// out of the arguments before the library reads them.
+int main(int argc, char** argv) {
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    const auto removed = std::remove_if(
+        arguments.begin() + 1, arguments.end(),
+        [](const char* argument) { return argument == std::string_view("--smoke"); });
+    const bool smoke = removed != arguments.end();
+    argc -= static_cast<int>(arguments.end() - removed);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    if (!smoke) {
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+    SmokeReporter reporter;
+    const std::size_t matched = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.judge(matched);
+}

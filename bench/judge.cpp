@@ -48,12 +48,11 @@ enum class Program : std::uint8_t { workload, hardened, hardenedOff, demo, stdio
 constexpr auto programOptions = std::to_array<std::string_view>(
     {"--workload", "--workload-hardened", "--workload-hardened-off", "--demo", "--stdio-run"});
 
-// Where a row's limit comes from: the first three are figures the build's
-// preset states on the command line (figureOptions; not given, the row is
-// printed without a limit), `fixed` a figure fixed in this file.
-enum class Figure : std::uint8_t { hardenedRatio, tryAddRatio, includeRatio, fixed, none };
-constexpr auto figureOptions =
-    std::to_array<std::string_view>({"--hardened-ratio", "--try-add-ratio", "--include-ratio"});
+// Where a row's limit comes from: the first is a figure the build's preset
+// states on the command line (figureOptions; not given, the row is printed
+// without a limit), `fixed` a figure fixed in this file.
+enum class Figure : std::uint8_t { hardenedRatio, fixed, none };
+constexpr auto figureOptions = std::to_array<std::string_view>({"--hardened-ratio"});
 
 // A row passes when count / yardstick is at most the figure, grown by
 // marginPercent: count * 10000 <= yardstick * hundredths * (100 + margin).
@@ -80,8 +79,10 @@ constexpr Limit maxDefaultRatio = fixed(102);
 constexpr Limit hardenedStated = stated(Figure::hardenedRatio, 2);
 // addRange's ratio to std::copy into a bare block.
 constexpr Limit maxRangeRatio = fixed(105);
-// The fill by tryAdd's ratio to the hardened fill by add (--try-add-ratio).
-constexpr Limit maxTryAddRatio = stated(Figure::tryAddRatio);
+// The fill by tryAdd's ratio to the hardened fill by add: g++ spends one
+// move per element widening the position (1.08), which lets clang vectorise
+// the loop of tryAdd calls (docs/performance.md).
+constexpr Limit maxTryAddRatio = fixed(110);
 // The tryAdd loop that stops at a refusal against the same loop by hand.
 constexpr Limit maxTryFillRatio = fixed(140);
 // == and <=> of two equal lists against memcmp of their bytes.
@@ -98,8 +99,13 @@ constexpr Limit maxFillRatio = fixed(110);
 // No dearer than the same work done by std::vector or boost's static_vector.
 constexpr Limit noDearer = fixed(100);
 // A unit that includes the list against the same unit with std::vector, in
-// preprocessed lines (--include-ratio).
-constexpr Limit maxIncludeRatio = stated(Figure::includeRatio);
+// preprocessed lines, by the standard library of the build, which the judge
+// is built with too (docs/performance.md).
+#ifdef _LIBCPP_VERSION
+constexpr Limit maxIncludeRatio = fixed(100);
+#else
+constexpr Limit maxIncludeRatio = fixed(115);
+#endif
 
 // A heading, printed before the rows that follow it; in a block run for
 // each build, prefixed "hardened: " in the hardened build.
@@ -356,8 +362,8 @@ struct Options {
 constexpr const char* usage =
     "usage: int_list_judge --valgrind PATH --workload PATH --workload-hardened PATH\n"
     "                      --workload-hardened-off PATH --demo PATH --stdio-run PATH\n"
-    "                      --work-dir DIR [--judge] [--hardened-ratio R] [--try-add-ratio R]\n"
-    "                      [--include-ratio R] [--include-unit NAME=PATH ...]\n"
+    "                      --work-dir DIR [--judge] [--hardened-ratio R]\n"
+    "                      [--include-unit NAME=PATH ...]\n"
     "  R: a ratio of at most two decimals below 100, such as 1.44; empty for none\n";
 
 // "1.44" as 144, "2" as 200, "1.5" as 150; nothing where the text is no such

@@ -3,7 +3,7 @@
 // What the list's own code costs in flash: the same fill-and-sum, once over
 // an IntList (INT_LIST_CODE_SIZE_LIST) and once over a bare new[] block with
 // its count in a local. Each is an object file of its own; their code sizes
-// are compared (code_size.cmake), never run.
+// are compared (size_judge.cpp), never run.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
-// Fuzz target: two lists and their models, driven through operations inside
-// the list's contract that the input's bytes choose (see list_model.hpp),
-// compared after every operation. A difference ends the program with a report.
+// Fuzz target: two lists and their models, driven through the members of the
+// catalogue (list/tests/catalogue.hpp) that the input's bytes choose, with
+// the values they choose, compared after every call. A difference ends the
+// program with a report.
+#include <int_list/int_list.hpp>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,46 +14,26 @@
 #include <span>
 #include <string>
 
-#include "list_model.hpp"
-
-namespace {
-
-// Choices read from the input, byte by byte; past its end every choice is 0.
-class ByteChoices {
-public:
-    explicit ByteChoices(std::span<const std::uint8_t> input) : bytes(input) {}
-
-    [[nodiscard]] bool exhausted() const { return next == bytes.size(); }
-
-    std::uint32_t below(std::uint32_t bound) { return byte() % bound; }
-
-    std::int32_t value() {
-        std::uint32_t bits = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            bits |= byte() << shift;
-        }
-        return static_cast<std::int32_t>(bits);
-    }
-
-private:
-    std::uint32_t byte() { return exhausted() ? 0U : bytes[next++]; }
-
-    std::span<const std::uint8_t> bytes;
-    std::size_t next = 0;
-};
-
-}  // namespace
+#include "catalogue.hpp"
 
 // libFuzzer's entry point, named as it requires.
 // NOLINTNEXTLINE(readability-identifier-naming)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ByteChoices choices({data, size});
-    ModelledLists lists(choices);
+    Choices choices(std::span<const std::uint8_t>(data, size));
+    std::array<Side, 2> sides;
+    renew(sides[0], choices);
+    renew(sides[1], choices);
     while (!choices.exhausted()) {
-        const ModelledLists::Step done = lists.step(choices);
-        const std::string found = lists.mismatch();
-        if (!found.empty()) {
-            const std::string report = "after " + done.describe() + ": " + found + "\n";
+        const std::uint32_t which = choices.below(static_cast<std::uint32_t>(members.size()));
+        const std::size_t from = choices.below(2);
+        const std::size_t to = choices.below(2);
+        const Mismatch found = run(which, sides, from, to, choices);
+        if (found.found()) {
+            const std::string report = "after " + std::string(members.at(which).name) +
+                                       " on list " + std::to_string(from) + " (other list " +
+                                       std::to_string(to) + "): " + found.what +
+                                       ": the list gave " + std::to_string(found.got) +
+                                       ", its model " + std::to_string(found.expected) + "\n";
             static_cast<void>(std::fputs(report.c_str(), stderr));
             std::abort();
         }

@@ -26,7 +26,7 @@ import int_list;
 #include <int_list/int_list.hpp>
 #endif
 
-#include "broken_limits.hpp"
+#include "catalogue.hpp"
 
 namespace {
 
@@ -252,7 +252,30 @@ constexpr auto readUnwritten = [] {
 static_assert(evaluates<readWritten>);
 static_assert(!evaluates<readUnwritten>, "a read of an unwritten position is rejected");
 
-// Every broken limit of broken_limits.txt, rejected by constant evaluation
+// Every member of the catalogue inside its limits, evaluated as a constant
+// and compared with its model, in the table's order and in a few random
+// sequences: the first row that differs, counted from 1, or 0.
+static_assert(firstMemberMismatched(maxCapacity, 1) == 0, "a member differs from its model");
+static_assert(firstMemberMismatched(1, 2) == 0, "a member differs from its model");
+constexpr bool sequencesMatch(std::uint32_t seed, int sequences, int steps) {
+    for (int sequence = 0; sequence < sequences; ++sequence) {
+        Choices choices(seed + static_cast<std::uint32_t>(sequence));
+        std::array<Side, 2> sides;
+        renew(sides[0], choices);
+        renew(sides[1], choices);
+        for (int step = 0; step < steps; ++step) {
+            const std::uint32_t which = choices.below(static_cast<std::uint32_t>(members.size()));
+            const std::size_t from = choices.below(2);
+            if (run(which, sides, from, choices.below(2), choices).found()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(sequencesMatch(20261220U, 8, 30), "a random sequence differs from its model");
+
+// Every broken limit of the catalogue, rejected by constant evaluation
 // in every mode, checked or not, and the failures to have storage with it (a
 // negative capacity, at outside the list): the first row that evaluates all
 // the same, or the number of rows.

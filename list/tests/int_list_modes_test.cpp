@@ -3,13 +3,12 @@
 // What the list's mode changes, built once for each way its checks are chosen
 // (list/tests/CMakeLists.txt): the mode the header chose, the calls that
 // stop the program in that mode, the allocation failures, and the calls
-// inside the limits, which the model test drives through every member whose
-// code the mode changes. The rest of the suite, which no mode changes, is
-// int_list_test.cpp and int_list_container_test.cpp.
+// inside the limits, which the model test drives through every member of
+// the catalogue (catalogue.hpp). The rest of the suite, which no mode
+// changes, is int_list_test.cpp and int_list_container_test.cpp.
 #include <int_list/int_list.hpp>
 
-#include "broken_limits.hpp"
-#include "list_model.hpp"
+#include "catalogue.hpp"
 #include "stops.hpp"
 #include "test_support.hpp"
 
@@ -19,10 +18,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
-#include <random>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 // Each build of this suite states, from its own settings, whether the list
 // must check its limits; the mode the header chose must agree.
@@ -122,21 +119,24 @@ std::uint32_t firstSeed() {
                             : 20261220U;
 }
 
-// Choices from a seeded generator; mt19937's output is the same everywhere.
-class RandomChoices {
-public:
-    explicit RandomChoices(std::uint32_t seed) : random(seed) {}
-    std::uint32_t below(std::uint32_t bound) {
-        return static_cast<std::uint32_t>(random() % bound);
-    }
-    std::int32_t value() { return static_cast<std::int32_t>(random()); }
+// What a mismatch found, for a report.
+std::string described(const Mismatch& found) {
+    return std::string(found.what) + ": the list gave " + std::to_string(found.got) +
+           ", its model " + std::to_string(found.expected);
+}
 
-private:
-    std::mt19937 random;
-};
+// Every member of the catalogue, in its order, each call compared with the
+// model's.
+TEST(IntList, EveryMemberBehavesAsItsModel) {
+    for (const std::int32_t capacity : std::array<std::int32_t, 3>{0, 1, maxCapacity}) {
+        const std::size_t row = firstMemberMismatched(capacity, firstSeed());
+        EXPECT_EQ(row, 0U) << "capacity " << capacity << ": "
+                           << (row > 0 ? members.at(row - 1).name : "");
+    }
+}
 
 // Two lists and their models driven side by side through short random
-// sequences, compared after every step.
+// sequences of the catalogue's members, compared after every step.
 TEST(IntList, BehavesAsItsModelOverRandomSequences) {
     constexpr int sequences = 3000;
     constexpr int steps = 30;
@@ -145,11 +145,18 @@ TEST(IntList, BehavesAsItsModelOverRandomSequences) {
         const std::uint32_t seed = base + static_cast<std::uint32_t>(sequence);
         SCOPED_TRACE("sequence seed " + std::to_string(seed) +
                      "; repeat it first with INT_LIST_MODEL_SEED=" + std::to_string(seed));
-        RandomChoices choices(seed);
-        ModelledLists lists(choices);
+        Choices choices(seed);
+        std::array<Side, 2> sides;
+        renew(sides[0], choices);
+        renew(sides[1], choices);
         for (int step = 0; step < steps; ++step) {
-            const ModelledLists::Step done = lists.step(choices);
-            ASSERT_EQ(lists.mismatch(), "") << "after step " << step << ", " << done.describe();
+            const std::uint32_t which = choices.below(static_cast<std::uint32_t>(members.size()));
+            const std::size_t from = choices.below(2);
+            const std::size_t to = choices.below(2);
+            const Mismatch found = run(which, sides, from, to, choices);
+            ASSERT_FALSE(found.found())
+                << "after step " << step << ", " << members.at(which).name << " on list " << from
+                << " (other list " << to << "): " << described(found);
         }
     }
 }
@@ -219,7 +226,7 @@ TEST(IntListDeathTest, StorageThatCantBeHadAbortsWithItsLine) {
 #endif
 
 #if INT_LIST_EXPECTED_CHECKED
-// Every broken limit of the table (broken_limits.txt), each accessor const
+// Every broken limit of the catalogue, each accessor const
 // and not, on both sides of the storage.
 TEST(IntListDeathTest, BrokenLimitsAbortWithTheirLine) {
     forEachBrokenLimit([](const char* name, const char* line, void (*call)()) {

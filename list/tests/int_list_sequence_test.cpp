@@ -3,7 +3,7 @@
 // The list as a sequence container: construction from values, emplace_back,
 // insert, erase, erase and erase_if, resize, assign and the C++23 range
 // members, each beside std::vector doing the same; and the hash hooks.
-// Calls inside the limits only: the broken limits are in broken_limits.txt.
+// Calls inside the limits only: the broken limits are in catalogue.hpp.
 #include <int_list/hash.hpp>
 #include <int_list/int_list.hpp>
 

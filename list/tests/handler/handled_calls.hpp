@@ -3,20 +3,21 @@
 #ifndef INT_LIST_HANDLER_HANDLED_CALLS_HPP
 #define INT_LIST_HANDLER_HANDLED_CALLS_HPP
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
 // From the unit built checked with the handler: calls `check` with the
-// name, line and call of each broken limit of the table (broken_limits.txt),
-// the calls made in that unit.
+// name, line and call of each broken limit of the catalogue, the calls
+// made in that unit.
 void forEachHandledLimit(
     const std::function<void(const char* name, const char* line, void (*call)())>& check);
-// The line of the limit of that name, from the table.
+// The line of the limit of that name, from the catalogue.
 const char* handledLine(const char* name);
-// From the same unit: every member called inside its limits, as
-// header_paths/every_member.hpp calls them, so that each line of the
-// handler's own forms of the members runs.
-std::int64_t handledEveryMember(std::int32_t capacity);
+// From the same unit: every member of the catalogue called inside its
+// limits, so that each line of the handler's own forms of the members runs;
+// 0 where each gave what its model did (firstMemberMismatched).
+std::size_t handledEveryMember(std::int32_t capacity);
 
 // From a unit built with the handler and exceptions off: makes a list of the
 // capacity and lets its block escape.

@@ -7,7 +7,7 @@
 // default: the line, then abort.
 #include <int_list/int_list.hpp>
 
-#include "../header_paths/every_member.hpp"
+#include "../catalogue.hpp"
 #include "../stops.hpp"
 #include "../test_support.hpp"
 #include "handled_calls.hpp"
@@ -39,7 +39,8 @@ namespace {
 // Inside the limits the handler's forms do what the others do, and reach
 // no handler.
 TEST(IntListHandler, CallsInsideTheLimitsReachNoHandler) {
-    EXPECT_EQ(handledEveryMember(16), everyMember(16));
+    EXPECT_EQ(handledEveryMember(maxCapacity), 0U);
+    EXPECT_EQ(firstMemberMismatched(maxCapacity, 1), 0U);
 }
 
 #if defined(GTEST_HAS_DEATH_TEST) && GTEST_HAS_DEATH_TEST

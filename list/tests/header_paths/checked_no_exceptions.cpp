@@ -3,8 +3,11 @@
 // The header as one of its four code paths compiles it, for static analysis,
 // which reads each file of the build in one way only: this unit checked, exceptions off.
 // Built, never run.
-#include "every_member.hpp"
+#include <int_list/int_list.hpp>
 
+#include "../catalogue.hpp"
+
+#include <cstddef>
 #include <cstdint>
 
 static_assert(INT_LIST_CHECKED == 1, "this unit reads the checked path");
@@ -12,6 +15,9 @@ static_assert(INT_LIST_CHECKED == 1, "this unit reads the checked path");
 #error "this unit reads the path with exceptions off"
 #endif
 
-std::int64_t everyMemberCheckedNoExceptions(std::int32_t capacity) {
-    return everyMember(capacity);
+// Every member of the catalogue once, in this unit's path: 0 where each
+// gave what its model did.
+std::size_t everyMemberCheckedNoExceptions(std::int32_t capacity);
+std::size_t everyMemberCheckedNoExceptions(std::int32_t capacity) {
+    return firstMemberMismatched(capacity, 1);
 }

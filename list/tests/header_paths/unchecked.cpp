@@ -4,12 +4,18 @@
 // which reads each file of the build in one way only: this unit unchecked, exceptions as
 // the build has them (on, but where the whole build turns them off).
 // Built, never run.
-#include "every_member.hpp"
+#include <int_list/int_list.hpp>
 
+#include "../catalogue.hpp"
+
+#include <cstddef>
 #include <cstdint>
 
 static_assert(INT_LIST_CHECKED == 0, "this unit reads the unchecked path");
 
-std::int64_t everyMemberUnchecked(std::int32_t capacity) {
-    return everyMember(capacity);
+// Every member of the catalogue once, in this unit's path: 0 where each
+// gave what its model did.
+std::size_t everyMemberUnchecked(std::int32_t capacity);
+std::size_t everyMemberUnchecked(std::int32_t capacity) {
+    return firstMemberMismatched(capacity, 1);
 }

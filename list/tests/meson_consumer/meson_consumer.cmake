@@ -8,9 +8,12 @@
 # checks again. Each builds clean at warning_level=3 with werror and runs.
 # Passed: MESON, SOURCE_DIR (the tree), WORK_DIR, CXX and CXXFLAGS (this
 # build's compiler and flags), EXPECT_STOP (the script that judges a stop)
-# and LINE (the list's line for an append to a full list).
+# and STOPS (the program of the catalogue's broken limits, which gives the
+# list's line for an append to a full list).
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/scripts/script_helpers.cmake)
+execute_process(COMMAND ${STOPS} --line add_to_full OUTPUT_VARIABLE line
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(consumer ${WORK_DIR}/consumer)
@@ -43,7 +46,7 @@ foreach(mode debug release hardened)
   run(${build}/uses_int_list)
   if(NOT mode STREQUAL "release")
     execute_process(COMMAND ${CMAKE_COMMAND} "-DRUN=${build}/uses_int_list|break"
-        "-DLINE=${LINE}" -P ${EXPECT_STOP}
+        "-DLINE=${line}" -P ${EXPECT_STOP}
       RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE errors)
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "the ${mode} build did not stop the broken limit:\n${out}${errors}")

@@ -3,8 +3,8 @@
 // Built without NDEBUG: the list checks its limits here.
 #include <int_list/int_list.hpp>
 
+#include "../catalogue.hpp"
 #include "../escape.hpp"
-#include "broken_limits.hpp"  // only here: its calls are made in this mode
 #include "units.hpp"
 
 #include <cstdint>

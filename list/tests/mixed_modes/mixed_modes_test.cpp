@@ -36,6 +36,8 @@ TEST(IntListMixedModes, UncheckedUnitRunsInsideTheLimits) {
     const std::array<std::int32_t, 1> last{21};
     checkedAddRange(list, last);
     EXPECT_EQ(checkedIndex(list, 3), 21);
+    // The model's largest capacity (list_model.hpp).
+    EXPECT_EQ(uncheckedEveryMember(8), 0U) << "the catalogue's member of that row, counted from 1";
 }
 
 #ifdef INT_LIST_MIXED_MODES_NO_EXCEPTIONS_UNIT

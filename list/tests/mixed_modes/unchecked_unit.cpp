@@ -3,13 +3,12 @@
 // Built with NDEBUG and INT_LIST_HARDENED=0: the list checks nothing here.
 #include <int_list/int_list.hpp>
 
+#include "../catalogue.hpp"
 #include "units.hpp"
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <span>
-#include <vector>
 
 std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first) {
     for (std::int32_t value = first; list.getCount() < list.getCapacity(); ++value) {
@@ -27,32 +26,6 @@ std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first) {
     list.removeLast();
     const std::span<const std::int32_t> lastOnly(&last, 1);
     list.addRange(lastOnly);
-    // Each member a row of the table breaks, inside its limits here, with
-    // the rows' argument types (a span lvalue, a const array's iterators);
-    // the values end as they were.
-    const std::span<const std::int32_t> lastView(lastOnly);
-    list.pop_back();
-    static_cast<void>(list.emplace_back(last));
-    list.pop_back();
-    list.append_range(lastView);
-    static_cast<void>(list.erase(std::prev(list.end())));
-    static_cast<void>(list.insert(list.end(), last));
-    static_cast<void>(list.erase(std::prev(list.end()), list.end()));
-    static_cast<void>(list.insert(list.end(), 1, last));
-    list.pop_back();
-    static_cast<void>(list.insert(list.end(), {last}));
-    list.pop_back();
-    const std::array<std::int32_t, 1> lastArray{last};
-    static_cast<void>(list.insert(list.end(), lastArray.begin(), lastArray.end()));
-    list.pop_back();
-    static_cast<void>(list.insert_range(list.end(), lastView));
-    list.resize(list.getCount() - 1);
-    list.resize(list.getCount() + 1, last);
-    const std::vector<std::int32_t> kept(list.begin(), list.end());
-    const std::span<const std::int32_t> keptView(kept);
-    list.assign(list.getCount(), 0);
-    list.assign({0});
-    list.assign_range(keptView);
     list.front() = readOnly.front();
     list.back() = readOnly.back();
     std::int64_t sum = 0;
@@ -62,6 +35,10 @@ std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first) {
         sum += list[position];
     }
     return sum;
+}
+
+std::size_t uncheckedEveryMember(std::int32_t capacity) {
+    return firstMemberMismatched(capacity, 1);
 }
 
 bool uncheckedUnitIsUnchecked() {

@@ -5,6 +5,7 @@
 
 #include <int_list/int_list.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -25,11 +26,11 @@ std::int32_t checkedBack(IntList& list);
 std::int32_t checkedConstFront(const IntList& list);
 std::int32_t checkedConstBack(const IntList& list);
 
-// The broken limits of the table (broken_limits.txt), each call made in
-// the checked unit: calls `check` with each one's name, line and call.
+// The broken limits of the catalogue, each call made in the checked unit:
+// calls `check` with each one's name, line and call.
 void forEachBrokenLimitOfTheCheckedUnit(
     const std::function<void(const char* name, const char* line, void (*call)())>& check);
-// The line of the limit of that name, from the table.
+// The line of the limit of that name, from the catalogue.
 const char* lineOfTheCheckedUnit(const char* name);
 
 // Each makes a list of the capacity and lets its block escape, so that the
@@ -44,9 +45,12 @@ std::int32_t atWithoutExceptions(const IntList& list, std::int32_t position);
 // Defined in a unit built with NDEBUG and INT_LIST_HARDENED=0: the checks off.
 // Appends first, first + 1, ... until the list is full, then writes each
 // value again through [] and getElement, and returns their sum. On the way
-// it calls, inside the limits, every member the checked unit calls, and
-// each member the table's rows break, with the rows' argument types.
+// it calls, inside the limits, every member the checked unit calls.
 std::int64_t uncheckedFillAndSum(IntList& list, std::int32_t first);
+// Every member of the catalogue, inside its limits, with the argument types
+// of the broken limits the checked unit calls: 0 where each gave what its
+// model did (firstMemberMismatched).
+std::size_t uncheckedEveryMember(std::int32_t capacity);
 // Whether that unit was built unchecked, as its settings ask.
 bool uncheckedUnitIsUnchecked();
 

@@ -5,13 +5,16 @@
 # report program (consumer/) and judges what it got against EXPECT
 # (checked, handled, unchecked or stop). Passed by list/tests/CMakeLists.txt:
 # WAY, MODE, EXPECT, SOURCE_DIR (this tree), WORK_DIR, CXX and CXXFLAGS
-# (the build's compiler and flags), GENERATOR and MAKE_PROGRAM, LINE (the
-# list's line for the front of an empty list), and as the way needs them
+# (the build's compiler and flags), GENERATOR and MAKE_PROGRAM, STOPS (the
+# program of the catalogue's broken limits, which gives the list's line for
+# the front of an empty list), and as the way needs them
 # PREFIX (the list installed there) and PC_DIR (its int_list.pc's folder),
 # GIT_REPOSITORY and GIT_TAG, MESON,
 # PKG_CONFIG, and TRANSCRIPT (the program's expected transcript).
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/scripts/script_helpers.cmake)
+execute_process(COMMAND ${STOPS} --line front_of_empty OUTPUT_VARIABLE line
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 set(consumer ${CMAKE_CURRENT_LIST_DIR}/consumer)
 set(build ${WORK_DIR}/build)
@@ -160,10 +163,10 @@ execute_process(COMMAND ${report} RESULT_VARIABLE status OUTPUT_VARIABLE out ERR
 set(expected_status 0)
 if(EXPECT STREQUAL "checked")
   set(expected_out "checked 1\n")
-  set(expected_errors "${LINE}\n")
+  set(expected_errors "${line}\n")
   set(expected_status "aborted")
 elseif(EXPECT STREQUAL "handled")
-  set(expected_out "checked 1\nhandled: ${LINE}\n")
+  set(expected_out "checked 1\nhandled: ${line}\n")
   set(expected_errors "")
 else()
   set(expected_out "checked 0\nran on\n")

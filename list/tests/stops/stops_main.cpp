@@ -1,19 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
-// Makes the call of the one row of broken_limits.txt that its argument
-// names, for targets where GoogleTest has no death tests: the list must stop
-// the program there, with the row's line. Built with the checks on; built
-// also with INT_LIST_BROKEN_LIMIT_HANDLER=1, where the program's handler
-// below writes the line through the board's semihosting and ends with
-// status 3.
-//   int_list_stops <name of a row>
+// The broken limits of the catalogue as programs, for targets where
+// GoogleTest has no death tests: with a case's name it makes that case's
+// call, where the list must stop the program with the case's line. Each
+// row of the catalogue is a case (no_storage's call is this program's). Built
+// with the checks on; built also with INT_LIST_BROKEN_LIMIT_HANDLER=1, where
+// the program's handler below writes the line through the board's
+// semihosting and ends with status 3.
+//   int_list_stops --list          each case, "<name> <line>" a line
+//   int_list_stops --line <name>   the line of that case
+//   int_list_stops <name>          the case's call
 #include <int_list/int_list.hpp>
 
-#include "broken_limits.hpp"
+#include "../catalogue.hpp"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
 static_assert(INT_LIST_CHECKED == 1, "the stops are tested with the checks on");
@@ -36,24 +40,32 @@ std::int32_t unseen(std::int32_t value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: int_list_stops <name of a row of broken_limits.txt>\n", stderr);
-        return 2;
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    const std::string_view first = arguments.size() > 1 ? arguments[1] : "";
+    if (arguments.size() == 2 && first == "--list") {
+        for (const BrokenLimit& broken : brokenLimits) {
+            static_cast<void>(std::printf("%s %s\n", broken.name, broken.line));
+        }
+        return 0;
     }
-    const std::string_view name = argv[1];
-    if (name == "no_storage") {
+    if (arguments.size() == 3 && first == "--line" && brokenLimitLine(arguments[2]) != nullptr) {
+        static_cast<void>(std::printf("%s\n", brokenLimitLine(arguments[2])));
+        return 0;
+    }
+    if (arguments.size() == 2 && first == "no_storage") {
         // 64 MiB: more than the board's RAM.
         const IntList list(unseen(std::int32_t{1} << 24));
         escape(list);
         return 0;
     }
     for (const BrokenLimit& broken : brokenLimits) {
-        if (broken.name == name && broken.call != nullptr) {
+        if (arguments.size() == 2 && broken.name == first && broken.call != nullptr) {
             broken.call();
             // The list let the program go on: its test fails on this status.
             return 0;
         }
     }
-    std::fputs("int_list_stops: no such row\n", stderr);
+    static_cast<void>(
+        std::fputs("usage: int_list_stops --list | --line <case> | <case>\n", stderr));
     return 2;
 }

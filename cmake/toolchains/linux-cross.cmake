@@ -11,8 +11,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../platforms.cmake)
 int_list_platforms(cross)
 set(cross_row cross_${INT_LIST_CROSS_ARCHITECTURE})
-if(NOT INT_LIST_CROSS_ARCHITECTURE IN_LIST cross_names OR NOT ${cross_row}_toolchain MATCHES "^linux-cross;")
-  message(FATAL_ERROR "linux-cross.cmake needs INT_LIST_CROSS_ARCHITECTURE, the preset of a linux-cross row of cmake/platforms.txt")
+if(NOT "${${cross_row}_toolchain}" MATCHES "^linux-cross;")
+  message(FATAL_ERROR "INT_LIST_CROSS_ARCHITECTURE: not a linux-cross row of cmake/platforms.txt")
 endif()
 list(GET ${cross_row}_toolchain 1 cross_triple)
 list(GET ${cross_row}_toolchain 2 cross_processor)
@@ -25,20 +25,16 @@ set(CMAKE_SYSTEM_PROCESSOR ${cross_processor})
 set(CMAKE_C_COMPILER ${cross_triple}-gcc)
 set(CMAKE_CXX_COMPILER ${cross_triple}-g++)
 
-# Libraries and headers come from the target's tree only, never the host's;
-# programs that run during the build (qemu) come from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${cross_triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+include(${CMAKE_CURRENT_LIST_DIR}/target_tree.cmake)
 
 # The target's dynamic loader and C library live in the cross tree; -L shows
 # qemu where. Its library folder must also come first for the loader: a host
 # may list its own libraries for the same processor (Debian's 32-bit x86 ones
 # in /lib32) in the loader's cache, and a target program would pick those up.
 # The host has no binfmt handler for these programs, so a test that starts
-# the program as a child process starts it through this command too.
+# the program as a child process starts it through this command too, by its
+# full path.
 find_program(INT_LIST_QEMU ${cross_qemu})
 if(INT_LIST_QEMU)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${INT_LIST_QEMU} -L /usr/${cross_triple}

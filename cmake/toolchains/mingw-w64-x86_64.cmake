@@ -7,18 +7,10 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(INT_LIST_MINGW_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${INT_LIST_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${INT_LIST_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${INT_LIST_MINGW_TRIPLE}-windres)
-
-# Libraries and headers come from the target's sysroot only, never the host's;
-# programs that run during the build (wine, objdump) come from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${INT_LIST_MINGW_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/target_tree.cmake)
 
 # Every program carries the MinGW runtime (libstdc++, libgcc, winpthread)
 # inside it, so it starts on a Windows without MinGW, and under wine without a

@@ -36,9 +36,8 @@ if(INT_LIST_INSTALLED_GTEST_LINKS)
 endif()
 
 if(NOT EXISTS ${INT_LIST_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
-  message(FATAL_ERROR
-    "No usable GoogleTest: the installed binaries don't link with this toolchain and "
-    "INT_LIST_GOOGLETEST_SOURCE_DIR (${INT_LIST_GOOGLETEST_SOURCE_DIR}) holds no source tree. "
+  message(FATAL_ERROR "No usable GoogleTest: the installed binaries don't link here, nor is "
+    "INT_LIST_GOOGLETEST_SOURCE_DIR (${INT_LIST_GOOGLETEST_SOURCE_DIR}) a source tree. "
     "Install Debian's googletest package, or configure with -DBUILD_TESTING=OFF.")
 endif()
 message(STATUS "GoogleTest: building it from ${INT_LIST_GOOGLETEST_SOURCE_DIR}")

@@ -48,20 +48,15 @@ int main(int argc, char** argv) {
   # Fortified calls need optimisation. A packager's flags, or a compiler that
   # defines it by default, may have chosen a level already: keep theirs. A
   # compile answers that (zig would build an optimised libc++ for a link).
+  include(CheckCXXSymbolExists)
   set(CMAKE_REQUIRED_FLAGS -O2)
-  set(CMAKE_REQUIRED_QUIET ON)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-  check_cxx_source_compiles([[
-#ifdef _FORTIFY_SOURCE
-#error defined already
-#endif
-int main() {}
-]] INT_LIST_FORTIFY_UNSET)
+  check_cxx_symbol_exists(_FORTIFY_SOURCE cstddef INT_LIST_CXX_HAS_FORTIFY_SOURCE_DEFINED)
   unset(CMAKE_REQUIRED_FLAGS)
-  unset(CMAKE_REQUIRED_QUIET)
   unset(CMAKE_TRY_COMPILE_TARGET_TYPE)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-  if(INT_LIST_FORTIFY_UNSET AND NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "_FORTIFY_SOURCE")
+  if(NOT INT_LIST_CXX_HAS_FORTIFY_SOURCE_DEFINED
+      AND NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "_FORTIFY_SOURCE")
     target_compile_definitions(int_list_hardening INTERFACE
       $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=3>)
   endif()

@@ -4,31 +4,21 @@
 # script, through the build's emulator where there is one (qemu, wine, node),
 # given input, its output, errors and status read back.
 #   cmake -DRUN=<emulator and program, "|"-separated> -DTEXTS=<app/tests>
-#         -DWORK_DIR=<scratch folder> [-DCRLF=ON]
-#         [-DFULL_REASON=...] [-DREAD_ONLY_REASON=...] [-DCLOSED_PIPE_REASON=...]
+#         -DWORK_DIR=<scratch folder> -DCRLF=<true where Windows, else empty>
+#         -DREASONS=<full device>|<output open only for reading>|<pipe with no reader>
 #         -P demo_end_to_end.cmake
 # TEXTS holds expected_transcript.txt and the table of inputs,
 # program_inputs.txt. CRLF: the program ends its lines as Windows does. The
-# reasons are the target C library's words for a write to a full device, to
-# an output open only for reading and to a pipe with no reader; by default
-# glibc's.
+# reasons are the target C library's words for a write to each output.
 cmake_minimum_required(VERSION 3.25)
-foreach(required RUN TEXTS WORK_DIR)
+foreach(required RUN TEXTS WORK_DIR CRLF REASONS)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "demo_end_to_end.cmake needs -D${required}=...")
   endif()
 endforeach()
 string(REPLACE "|" ";" run "${RUN}")
+string(REPLACE "|" ";" reasons "${REASONS}")
 include(${CMAKE_CURRENT_LIST_DIR}/program_inputs.cmake)
-if(NOT DEFINED FULL_REASON)
-  set(FULL_REASON "No space left on device")
-endif()
-if(NOT DEFINED READ_ONLY_REASON)
-  set(READ_ONLY_REASON "Bad file descriptor")
-endif()
-if(NOT DEFINED CLOSED_PIPE_REASON)
-  set(CLOSED_PIPE_REASON "Broken pipe")
-endif()
 
 # What the program writes: the thirteen lines, and on a failed write one
 # line on standard error; with the platform's line ends.
@@ -106,13 +96,14 @@ execute_process(COMMAND mkfifo ${WORK_DIR}/pipe RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "mkfifo ${WORK_DIR}/pipe: ${status}")
 endif()
-set(outputs "full device" "exec \"$@\" >/dev/full" "${FULL_REASON}"
-  "output open only for reading" "exec \"$@\" 1</dev/null" "${READ_ONLY_REASON}"
+set(outputs "full device" "exec \"$@\" >/dev/full"
+  "output open only for reading" "exec \"$@\" 1</dev/null"
   "pipe with no reader" "exec 4<>'${WORK_DIR}/pipe' 5>'${WORK_DIR}/pipe' 4<&- >&5 5>&-
-exec \"$@\"" "${CLOSED_PIPE_REASON}")
+exec \"$@\"")
 file(WRITE ${WORK_DIR}/input "42\n")
 while(outputs)
-  list(POP_FRONT outputs name redirection cause)
+  list(POP_FRONT outputs name redirection)
+  list(POP_FRONT reasons cause)
   as_written("int_list_demo: error: could not write the transcript to standard output: ${cause}\n"
     line)
   check("${name}" 1 "" "${line}" sh -c "${redirection}" demo ${run})

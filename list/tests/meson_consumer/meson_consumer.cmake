@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The Meson route, as a user takes it: the consumer project beside this file
 # gets the tree as its subproject subprojects/int_list (taken by
-# subproject(), so that an installed package can't stand in), and is built with MESON in each mode: a debug build, which must stop a broken
-# limit with the list's line; a release build (b_ndebug=true), which checks
+# subproject(), so that an installed package can't stand in), and is built
+# with MESON in each mode: a debug build, which must stop a broken limit
+# with the list's line; a release build (b_ndebug=true), which checks
 # nothing; and a release build with the subproject's hardened option, which
 # checks again. Each builds clean at warning_level=3 with werror and runs.
 # Passed: MESON, SOURCE_DIR (the tree), WORK_DIR, CXX and CXXFLAGS (this

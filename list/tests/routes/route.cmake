@@ -7,10 +7,9 @@
 # WAY, MODE, EXPECT, SOURCE_DIR (this tree), WORK_DIR, CXX and CXXFLAGS
 # (the build's compiler and flags), GENERATOR and MAKE_PROGRAM, STOPS (the
 # program of the catalogue's broken limits, which gives the list's line for
-# the front of an empty list), and as the way needs them
-# PREFIX (the list installed there) and PC_DIR (its int_list.pc's folder),
-# GIT_REPOSITORY and GIT_TAG, MESON,
-# PKG_CONFIG, and TRANSCRIPT (the program's expected transcript).
+# the front of an empty list), PREFIX (the list installed there), PC_DIR
+# (its int_list.pc's folder), GIT_TAG (the branch fetched from SOURCE_DIR),
+# MESON and PKG_CONFIG.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/cmake/scripts/script_helpers.cmake)
 execute_process(COMMAND ${STOPS} --line front_of_empty OUTPUT_VARIABLE line
@@ -102,7 +101,7 @@ elseif(WAY STREQUAL "top_level")
   if(stopped STREQUAL "")
     file(WRITE ${WORK_DIR}/input.txt "42\n")
     run(${build}/app/int_list_demo INPUT ${WORK_DIR}/input.txt)
-    file(READ ${TRANSCRIPT} transcript)
+    file(READ ${SOURCE_DIR}/app/tests/expected_transcript.txt transcript)
     if(NOT output STREQUAL transcript)
       message(FATAL_ERROR "int_list_demo's transcript changed:\n${output}")
     endif()
@@ -119,15 +118,10 @@ elseif(WAY STREQUAL "top_level")
     if(program_unit STREQUAL "")
       message(FATAL_ERROR "no compile command for app/demonstration.cpp")
     endif()
+    # The same command, for report.cpp and its own object.
     separate_arguments(program_unit UNIX_COMMAND "${program_unit}")
-    list(FIND program_unit -o output_at)
-    math(EXPR object_at "${output_at} + 1")
-    list(REMOVE_AT program_unit ${object_at})
-    list(INSERT program_unit ${object_at} ${WORK_DIR}/report.o)
-    list(FIND program_unit -c source_at)
-    math(EXPR source_at "${source_at} + 1")
-    list(REMOVE_AT program_unit ${source_at})
-    list(INSERT program_unit ${source_at} ${consumer}/report.cpp)
+    list(TRANSFORM program_unit REPLACE "^.*/demonstration\\.cpp\\.o$" "${WORK_DIR}/report.o")
+    list(TRANSFORM program_unit REPLACE "^.*/app/demonstration\\.cpp$" "${consumer}/report.cpp")
     attempt(${program_unit})
     attempt(${CXX} ${WORK_DIR}/report.o -o ${report})
   endif()
@@ -135,7 +129,7 @@ else()
   set(settings -DROUTE_WAY=${WAY} -DROUTE_HARDENED=${hardened} -DROUTE_HANDLER=${handler}
     -DROUTE_SOURCE_DIR=${SOURCE_DIR} -DCMAKE_PREFIX_PATH=${PREFIX})
   if(WAY MATCHES "fetch_content$")
-    list(APPEND settings -DROUTE_GIT_REPOSITORY=${GIT_REPOSITORY} -DROUTE_GIT_TAG=${GIT_TAG})
+    list(APPEND settings -DROUTE_GIT_REPOSITORY=${SOURCE_DIR} -DROUTE_GIT_TAG=${GIT_TAG})
   endif()
   attempt(${CMAKE_COMMAND} -S ${consumer} -B ${build} -G ${GENERATOR}
     -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXXFLAGS}"

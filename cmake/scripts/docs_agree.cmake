@@ -12,7 +12,7 @@
 #     does: (MODULE_NEEDS), whatever the line breaks;
 #   - its Meson line is the one list/tests/routes/consumer/meson.build runs;
 #   - docs/performance.md's hardened fill-and-sum row gives each bench
-#     preset's INT_LIST_HARDENED_RATIO (cmake/presets/bench.json);
+#     preset's INT_LIST_HARDENED_RATIO (CMakePresets.json);
 #   - CONTRIBUTING.md names each row of cmake/platforms.txt, and the
 #     README's quick start only packages of its source row;
 #   - no line of the docs (*.md, docs/*.md) is past 100 columns.
@@ -70,18 +70,23 @@ if(NOT route OR NOT said STREQUAL route)
   disagree(README.md "${said}" "the Meson route runs: ${route}")
 endif()
 
-# The hardened row's columns are the bench presets in their order in
-# bench.json: g++, clang 14, clang 19.
+# The hardened row's columns are the configure presets that state a ratio, in
+# their order in CMakePresets.json: g++, clang 14, clang 19.
 file(STRINGS ${SOURCE_DIR}/docs/performance.md row REGEX "^\\| hardened, `IntList`, read by index \\|")
 string(REPLACE "|" ";" columns "${row}")
 list(FILTER columns EXCLUDE REGEX "^ *$")
-file(READ ${SOURCE_DIR}/cmake/presets/bench.json presets)
+file(READ ${SOURCE_DIR}/CMakePresets.json presets)
 string(JSON last LENGTH "${presets}" configurePresets)
 math(EXPR last "${last} - 1")
+set(column 0)
 foreach(index RANGE ${last})
   string(JSON preset GET "${presets}" configurePresets ${index} name)
-  string(JSON ratio GET "${presets}" configurePresets ${index} cacheVariables INT_LIST_HARDENED_RATIO)
-  math(EXPR column "${index} + 1")
+  string(JSON ratio ERROR_VARIABLE none
+    GET "${presets}" configurePresets ${index} cacheVariables INT_LIST_HARDENED_RATIO)
+  if(none)
+    continue()
+  endif()
+  math(EXPR column "${column} + 1")
   list(LENGTH columns count)
   set(cell "")
   if(column LESS count)
@@ -92,6 +97,9 @@ foreach(index RANGE ${last})
     disagree(docs/performance.md "${row}" "the preset ${preset}, column ${column}, states (${ratio})")
   endif()
 endforeach()
+if(column EQUAL 0)
+  disagree(docs/performance.md "${row}" "no configure preset states INT_LIST_HARDENED_RATIO")
+endif()
 
 # CONTRIBUTING.md names each row of the table of CI's builds in backticks,
 # and each package the README's quick start names is one of the source row's.

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Cross build for Linux on another processor with Debian's cross g++, for
 # the architecture that INT_LIST_CROSS_ARCHITECTURE names by its Debian name,
-# as each cross preset (cmake/presets/cross.json) does by its own. Programs
+# as each cross preset (CMakePresets.json) does by its own. Programs
 # built here run under qemu-user when it is installed, so the tests run on
 # this host.
 # Each architecture's row of cmake/platforms.txt gives its GNU triple, which

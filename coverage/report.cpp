@@ -3,9 +3,12 @@
 // The coverage report of the product, run as the test coverage.report after
 // the suite (cmake/modules/coverage.cmake):
 //   int_list_coverage_report <llvm-profdata> <llvm-cov> <profiles> <output>
-//       <product file>... -- <program>...
+//       <build tree> <product file>...
 // It merges the raw profiles in <profiles> into <output>/suite.profdata,
-// prints llvm-cov's report of the product's files, writes it as HTML to
+// reads the programs that wrote them from <build tree> by the build ID each
+// profile names (so a program of an earlier build, which wrote none of these
+// profiles, is never read, and every program that did is, or the report
+// fails), prints llvm-cov's report of the product's files, writes it as HTML to
 // <output>/html, and fails unless every file reaches 100% of its lines,
 // regions, branches and MC/DC conditions, naming the lines short of it; and
 // it fails whenever counts could be lost on the way:
@@ -35,6 +38,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -77,6 +81,64 @@ Result run(const Words& words, const fs::path& errors) {
     std::ifstream in(errors);
     result.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return result;
+}
+
+// The GNU build ID of an ELF program, as hex digits; empty for any other file.
+// Its note lies in the program's first page, ahead of code and data.
+std::string buildId(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(65536, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    // A note: name size 4, description size, type 3 (NT_GNU_BUILD_ID), "GNU".
+    static const std::string tail("\x03\0\0\0GNU\0", 8);
+    const auto at = head.find(tail);
+    if (!head.starts_with("\x7f"
+                          "ELF") ||
+        at == std::string::npos || at < 8) {
+        return "";
+    }
+    const auto size = static_cast<unsigned char>(head[at - 4]);
+    std::string id;
+    for (size_t i = at + tail.size(); i < at + tail.size() + size && i < head.size(); ++i) {
+        static constexpr std::string_view digits = "0123456789abcdef";
+        const auto byte = static_cast<unsigned char>(head[i]);
+        id += {digits[byte >> 4U], digits[byte & 0xfU]};
+    }
+    return id;
+}
+
+// The programs of <tree> whose build IDs the merged profile names, one for each.
+Words programsThatRan(const std::string& profdata, const std::string& merged, const fs::path& tree,
+                      const fs::path& errors) {
+    const Result shown = run({profdata, "show", "--binary-ids", merged}, errors);
+    std::istringstream lines(shown.output.substr(shown.output.find("Binary IDs:") + 1));
+    std::map<std::string, std::string> programs;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_match(line, std::regex("[0-9a-f]+"))) {
+            programs[line] = "";
+        }
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+        const auto perms = entry.status().permissions();
+        if (entry.is_regular_file() && (perms & fs::perms::owner_exec) != fs::perms::none) {
+            if (const auto found = programs.find(buildId(entry.path())); found != programs.end()) {
+                found->second = entry.path().string();
+            }
+        }
+    }
+    Words found;
+    for (const auto& [id, program] : programs) {
+        if (program.empty()) {
+            throw std::runtime_error("No program in " + tree.string() + " has the build ID " + id +
+                                     ", whose counts a profile holds");
+        }
+        found.push_back(program);
+    }
+    if (shown.status != 0 || found.empty()) {
+        throw std::runtime_error("The profiles name no program by its build ID");
+    }
+    return found;
 }
 
 // llvm-cov's warnings, less its colours (its HTML mode colours them whatever it
@@ -179,18 +241,17 @@ std::string missedLines(const nlohmann::json& file, const std::string& kind) {
 }
 
 int report(const Words& arguments) {
-    const auto split = std::find(arguments.begin(), arguments.end(), "--");
-    if (arguments.size() < 6 || split - arguments.begin() < 5 || arguments.end() - split < 2) {
+    if (arguments.size() < 6) {
         throw std::runtime_error(
             "usage: int_list_coverage_report <llvm-profdata> <llvm-cov> <profiles> <output> "
-            "<product file>... -- <program>...");
+            "<build tree> <product file>...");
     }
     const std::string& profdata = arguments[0];
     const std::string& llvmCovTool = arguments[1];
     const fs::path profiles = arguments[2];
     const fs::path output = arguments[3];
-    const Words sources(arguments.begin() + 4, split);
-    const Words programs(split + 1, arguments.end());
+    const fs::path tree = arguments[4];
+    const Words sources(arguments.begin() + 5, arguments.end());
     const fs::path errors = output / "tool_errors.txt";
     const std::string merged = (output / "suite.profdata").string();
 
@@ -216,6 +277,7 @@ int report(const Words& arguments) {
             "Functions compiled in two forms, whose counts llvm-cov would not add up:" + twice);
     }
 
+    const Words programs = programsThatRan(profdata, merged, tree, errors);
     // llvm-cov takes the first program bare and the others after -object.
     Words common{"-instr-profile", merged, programs.front()};
     for (auto program = programs.begin() + 1; program != programs.end(); ++program) {

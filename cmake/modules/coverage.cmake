@@ -49,35 +49,9 @@ target_link_libraries(int_list_coverage_report PRIVATE nlohmann_json::nlohmann_j
 target_compile_features(int_list_coverage_report PRIVATE cxx_std_20)
 set_target_properties(int_list_coverage_report PROPERTIES COMPILE_OPTIONS "" LINK_OPTIONS "")
 
-# The program and every test program of this project, found once all of
-# its folders are read.
-function(int_list_collect_programs directory result)
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-  set(programs "")
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE" AND NOT target STREQUAL "int_list_coverage_report")
-      list(APPEND programs $<TARGET_FILE:${target}>)
-    endif()
-  endforeach()
-  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-  foreach(subdirectory IN LISTS subdirectories)
-    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${subdirectory} ours)
-    if(ours)
-      int_list_collect_programs(${subdirectory} more)
-      list(APPEND programs ${more})
-    endif()
-  endforeach()
-  set(${result} ${programs} PARENT_SCOPE)
-endfunction()
-
-function(int_list_add_coverage_report)
-  int_list_collect_programs(${PROJECT_SOURCE_DIR} programs)
-  add_test(NAME coverage.report COMMAND int_list_coverage_report
-    ${INT_LIST_LLVM_PROFDATA} ${INT_LIST_LLVM_COV} ${coverage_dir}/profiles ${coverage_dir}
-    ${PROJECT_SOURCE_DIR}/list/include/int_list/int_list.hpp
-    ${PROJECT_SOURCE_DIR}/app/demonstration.cpp ${PROJECT_SOURCE_DIR}/app/main.cpp
-    -- ${programs})
-  set_tests_properties(coverage.report PROPERTIES LABELS coverage)
-endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL int_list_add_coverage_report)
+# The programs that wrote the profiles, the report finds in this build tree.
+add_test(NAME coverage.report COMMAND int_list_coverage_report
+  ${INT_LIST_LLVM_PROFDATA} ${INT_LIST_LLVM_COV} ${coverage_dir}/profiles ${coverage_dir}
+  ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/list/include/int_list/int_list.hpp
+  ${PROJECT_SOURCE_DIR}/app/demonstration.cpp ${PROJECT_SOURCE_DIR}/app/main.cpp)
+set_tests_properties(coverage.report PROPERTIES LABELS coverage)

@@ -17,17 +17,14 @@
 #     README's quick start only packages of its source row;
 #   - no line of the docs (*.md, docs/*.md) is past 100 columns.
 #   cmake -DSOURCE_DIR=<tree> -DFETCH_TAG=<tag> "-DMODULE_NEEDS=<words>"
-#         [-DREADME=<file>] -P docs_agree.cmake
+#         -P docs_agree.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(given SOURCE_DIR FETCH_TAG MODULE_NEEDS)
   if("${${given}}" STREQUAL "")
     message(FATAL_ERROR "docs_agree.cmake needs ${given}")
   endif()
 endforeach()
-if(NOT DEFINED README)
-  set(README ${SOURCE_DIR}/README.md)
-endif()
-file(READ ${README} readme)
+file(READ ${SOURCE_DIR}/README.md readme)
 set(faults "")
 
 # disagree(<file> <the sentence, or empty where there is none> <what the code says>)

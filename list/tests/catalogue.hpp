@@ -42,35 +42,15 @@ struct ReportedSize {
     }
 };
 
-// The same, `held` values read by a forward iterator that can't measure a
-// distance: the list finds that the length differs only as it reads. (One
-// type for every row, so that the coverage of each branch is one count.)
-struct ForwardReportedSize {
-    std::size_t reported = 0;
-    std::size_t held = 0;
-    struct Iterator {
-        using iterator_concept = std::forward_iterator_tag;
-        using value_type = std::int32_t;
-        using difference_type = std::ptrdiff_t;
-        std::size_t at = 0;
-        [[nodiscard]] constexpr std::int32_t operator*() const {
-            return static_cast<std::int32_t>(at) + 1;
-        }
-        constexpr Iterator& operator++() {
-            ++at;
-            return *this;
-        }
-        constexpr Iterator operator++(int) {
-            const Iterator before = *this;
-            ++at;
-            return before;
-        }
-        friend constexpr bool operator==(Iterator, Iterator) = default;
-    };
-    [[nodiscard]] constexpr std::size_t size() const { return reported; }
-    [[nodiscard]] static constexpr Iterator begin() { return {}; }
-    [[nodiscard]] constexpr Iterator end() const { return {held}; }
-};
+// The first `held` of three values, read forward as a linked list's are,
+// reporting a size of `reported`: the list finds that the length differs
+// only as it reads. (The type the members read forward, so that every form
+// of the list's templates that the rows make, the members make too, and the
+// coverage of each branch is one count.)
+constexpr std::array<std::int32_t, 3> forwardValues{1, 2, 3};
+constexpr Linked forwardReporting(std::size_t reported, std::size_t held) {
+    return Linked{std::span(forwardValues).first(held), reported};
+}
 
 // `held` values (first + 1, first + 2, ...) read once, as a stream's are:
 // an input range whose size is known to no one before it is read.
@@ -211,7 +191,7 @@ constexpr Mismatch returnedAt(const Side& side, IntList::const_iterator result,
            [](Side& self, Side& /*other*/, Choices& choices) {
                const Values values = Values::drawn(choices, self.model.capacity - self.model.count);
                const std::span<const std::int32_t> view = values.view();
-               const std::uint32_t form = choices.below(4);
+               const std::uint32_t form = choices.below(5);
                if (form == 0) {
                    self.list.addRange(view);
                } else if (form == 1) {
@@ -221,6 +201,13 @@ constexpr Mismatch returnedAt(const Side& side, IntList::const_iterator result,
                    IntList source(values.count);
                    source.addRange(view);
                    self.list.addRange(source);
+               } else if (form == 3) {
+                   // A source that is not contiguous, read value by value.
+                   if (choices.coin()) {
+                       self.list.addRange(Linked{view});
+                   } else {
+                       self.list.append_range(Linked{view});
+                   }
                } else if (values.count > 0) {
                    self.list.addRange({values.held[0]});
                    self.model.append(values.held[0]);
@@ -308,7 +295,7 @@ constexpr Mismatch returnedAt(const Side& side, IntList::const_iterator result,
                    return Mismatch{};
                }
                IntList::iterator result{};
-               const std::uint32_t form = choices.below(6);
+               const std::uint32_t form = choices.below(7);
                if (form == 5) {
                    // A run of the list's own values, forward or reversed:
                    // what a copy of them inserts.
@@ -333,6 +320,9 @@ constexpr Mismatch returnedAt(const Side& side, IntList::const_iterator result,
                    result = self.list.insert(at, {values.held[0]});
                } else if (form == 3) {
                    result = self.list.insert(at, firstOf(values), lastOf(values));
+               } else if (form == 6) {
+                   // A source that is not contiguous, read value by value.
+                   result = self.list.insert_range(at, Linked{view});
                } else {
                    result = self.list.insert_range(at, view);
                }
@@ -832,13 +822,13 @@ struct BrokenLimit {
     BrokenLimit{"add_range_read_forward_holding_more", line::sizeNotLength, always,
                 [] {
                     IntList list(2);
-                    list.addRange(ForwardReportedSize{1, 3});
+                    list.addRange(forwardReporting(1, 3));
                 }},
     BrokenLimit{"add_range_read_forward_holding_fewer", line::sizeNotLength, always,
                 [] {
                     IntList list(4);
                     list.add(1);
-                    list.addRange(ForwardReportedSize{3, 1});
+                    list.addRange(forwardReporting(3, 1));
                 }},
     BrokenLimit{"append_range_holding_more_than_its_size", line::sizeNotLength, always,
                 [] {
@@ -848,7 +838,7 @@ struct BrokenLimit {
     BrokenLimit{"append_range_read_forward_holding_fewer", line::sizeNotLength, always,
                 [] {
                     IntList list(4);
-                    list.append_range(ForwardReportedSize{3, 1});
+                    list.append_range(forwardReporting(3, 1));
                 }},
     BrokenLimit{"insert_range_holding_more_than_its_size", line::sizeNotLength, always,
                 [] {
@@ -866,13 +856,13 @@ struct BrokenLimit {
                 [] {
                     IntList list(2);
                     list.add(1);
-                    readValue(*list.insert_range(list.begin(), ForwardReportedSize{1, 3}));
+                    readValue(*list.insert_range(list.begin(), forwardReporting(1, 3)));
                 }},
     BrokenLimit{"insert_range_read_forward_holding_fewer", line::sizeNotLength, always,
                 [] {
                     IntList list(4);
                     list.add(1);
-                    readValue(*list.insert_range(list.end(), ForwardReportedSize{3, 1}));
+                    readValue(*list.insert_range(list.end(), forwardReporting(3, 1)));
                 }},
     BrokenLimit{"assign_range_holding_more_than_its_size", line::sizeNotLength, always,
                 [] {
@@ -888,12 +878,12 @@ struct BrokenLimit {
     BrokenLimit{"assign_range_read_forward_holding_more", line::sizeNotLength, always,
                 [] {
                     IntList list(2);
-                    list.assign_range(ForwardReportedSize{1, 3});
+                    list.assign_range(forwardReporting(1, 3));
                 }},
     BrokenLimit{"assign_range_read_forward_holding_fewer", line::sizeNotLength, always,
                 [] {
                     IntList list(4);
-                    list.assign_range(ForwardReportedSize{3, 1});
+                    list.assign_range(forwardReporting(3, 1));
                 }},
     // A source read once, each value checked against the room as it arrives.
     BrokenLimit{"add_range_read_once_past_capacity", line::rangePastCapacity, always,

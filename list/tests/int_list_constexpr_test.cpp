@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The int_list authors
 // SPDX-License-Identifier: MIT
 // The list in constant evaluation, checked at compile time: every case here
-// is a static_assert, so a fault fails the build of each mode's suite.
+// is a static_assert, so a fault fails the build of each mode's suite. The
+// catalogue's members run at run time too (constant_evaluation.hpp).
 //
 // A constant evaluation may not read an unwritten element, leave the bounds
 // of an allocation, leak one or free one twice: the compiler rejects each of
@@ -27,6 +28,7 @@ import int_list;
 #endif
 
 #include "catalogue.hpp"
+#include "constant_evaluation.hpp"
 
 namespace {
 
@@ -294,3 +296,8 @@ static_assert(firstRowEvaluated(std::make_index_sequence<brokenLimits.size()>{})
               "a broken limit evaluated as a constant: the row above, counted from 0");
 
 }  // namespace
+
+bool catalogueMembersHoldAtRunTime() {
+    return firstMemberMismatched(maxCapacity, 1) == 0 && firstMemberMismatched(1, 2) == 0 &&
+           sequencesMatch(20261220U, 8, 30);
+}

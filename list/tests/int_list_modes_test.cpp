@@ -9,6 +9,7 @@
 #include <int_list/int_list.hpp>
 
 #include "catalogue.hpp"
+#include "constant_evaluation.hpp"
 #include "stops.hpp"
 #include "test_support.hpp"
 
@@ -133,6 +134,11 @@ TEST(IntList, EveryMemberBehavesAsItsModel) {
         EXPECT_EQ(row, 0U) << "capacity " << capacity << ": "
                            << (row > 0 ? members.at(row - 1).name : "");
     }
+}
+
+// The same in the constant-evaluation unit, at run time.
+TEST(IntList, ConstantEvaluationUnitsMembersBehaveAsTheirModelAtRunTime) {
+    EXPECT_TRUE(catalogueMembersHoldAtRunTime());
 }
 
 // Two lists and their models driven side by side through short random

@@ -87,9 +87,11 @@ struct Values {
 };
 
 // A run of values read forward, not contiguous: what a linked list's
-// iterators give.
+// iterators give. It reports its length as its size, or `reported` where
+// given: the list finds a size that differs only as it reads.
 struct Linked {
     std::span<const std::int32_t> values;
+    std::size_t reported = values.size();
     struct Iterator {
         using iterator_concept = std::bidirectional_iterator_tag;
         using value_type = std::int32_t;
@@ -120,7 +122,7 @@ struct Linked {
     [[nodiscard]] constexpr Iterator end() const {
         return {std::next(values.data(), std::ssize(values))};
     }
-    [[nodiscard]] constexpr std::size_t size() const { return values.size(); }
+    [[nodiscard]] constexpr std::size_t size() const { return reported; }
 };
 
 // What a list should hold: its capacity, its count, and per position of its
@@ -281,6 +283,8 @@ constexpr Mismatch mismatch(Side& side) {
         }
         ++visited;
     }
+    // The list's own reverse iterators are under test, not a view's.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto reverse = list.rbegin(); reverse != list.rend(); ++reverse) {
         --visited;
         if (visited < 0 || *reverse != valueAt(visited)) {

@@ -7,15 +7,13 @@
 #include <int_list/int_list.hpp>
 
 #include "../catalogue.hpp"
+#include "paths.hpp"
 
 #include <cstddef>
 #include <cstdint>
 
 static_assert(INT_LIST_CHECKED == 0, "this unit reads the unchecked path");
 
-// Every member of the catalogue once, in this unit's path: 0 where each
-// gave what its model did.
-std::size_t everyMemberUnchecked(std::int32_t capacity);
 std::size_t everyMemberUnchecked(std::int32_t capacity) {
     return firstMemberMismatched(capacity, 1);
 }

@@ -6,6 +6,7 @@
 #include <int_list/int_list.hpp>
 
 #include "../catalogue.hpp"
+#include "paths.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +16,6 @@ static_assert(INT_LIST_CHECKED == 0, "this unit reads the unchecked path");
 #error "this unit reads the path with exceptions off"
 #endif
 
-// Every member of the catalogue once, in this unit's path: 0 where each
-// gave what its model did.
-std::size_t everyMemberUncheckedNoExceptions(std::int32_t capacity);
 std::size_t everyMemberUncheckedNoExceptions(std::int32_t capacity) {
     return firstMemberMismatched(capacity, 1);
 }

@@ -277,7 +277,21 @@ int report(const Words& arguments) {
             "Functions compiled in two forms, whose counts llvm-cov would not add up:" + twice);
     }
 
-    const Words programs = programsThatRan(profdata, merged, tree, errors);
+    Words programs = programsThatRan(profdata, merged, tree, errors);
+    // llvm-cov keeps the first record it reads of each function, even the empty
+    // one a program holds for a function it made no code of: so the programs
+    // that reach the most of the product go first, where every function they
+    // hold is a run one.
+    std::map<std::string, std::int64_t> reached;
+    for (const auto& program : programs) {
+        Words words{llvmCovTool, "export", "-summary-only", "-instr-profile", merged, program};
+        words.insert(words.end(), sources.begin(), sources.end());
+        const auto summary = nlohmann::json::parse(run(words, errors).output);
+        reached[program] = summary["data"][0]["totals"]["functions"]["covered"];
+    }
+    std::sort(programs.begin(), programs.end(), [&](const auto& left, const auto& right) {
+        return reached[left] != reached[right] ? reached[left] > reached[right] : left < right;
+    });
     // llvm-cov takes the first program bare and the others after -object.
     Words common{"-instr-profile", merged, programs.front()};
     for (auto program = programs.begin() + 1; program != programs.end(); ++program) {

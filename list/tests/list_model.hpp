@@ -90,8 +90,11 @@ struct Values {
 // iterators give. It reports its length as its size, or `reported` where
 // given: the list finds a size that differs only as it reads.
 struct Linked {
+    // Not `reported = values.size()`: clang 16 and earlier can't read one
+    // member in another's initializer in constant evaluation.
+    static constexpr std::size_t itsLength = SIZE_MAX;
     std::span<const std::int32_t> values;
-    std::size_t reported = values.size();
+    std::size_t reported = itsLength;
     struct Iterator {
         using iterator_concept = std::bidirectional_iterator_tag;
         using value_type = std::int32_t;
@@ -122,7 +125,9 @@ struct Linked {
     [[nodiscard]] constexpr Iterator end() const {
         return {std::next(values.data(), std::ssize(values))};
     }
-    [[nodiscard]] constexpr std::size_t size() const { return reported; }
+    [[nodiscard]] constexpr std::size_t size() const {
+        return reported == itsLength ? values.size() : reported;
+    }
 };
 
 // What a list should hold: its capacity, its count, and per position of its

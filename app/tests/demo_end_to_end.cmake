@@ -4,14 +4,18 @@
 # script, through the build's emulator where there is one (qemu, wine, node),
 # given input, its output, errors and status read back.
 #   cmake -DRUN=<emulator and program, "|"-separated> -DTEXTS=<app/tests>
-#         -DWORK_DIR=<scratch folder> -DCRLF=<true where Windows, else empty>
-#         -DREASONS=<full device>|<output open only for reading>|<pipe with no reader>
+#         -DWORK_DIR=<scratch folder> [-DCRLF=<true where Windows>]
+#         [-DREASONS=<full device>|<output open only for reading>|<pipe with no reader>]
 #         -P demo_end_to_end.cmake
 # TEXTS holds expected_transcript.txt and the table of inputs,
 # program_inputs.txt. CRLF: the program ends its lines as Windows does. The
-# reasons are the target C library's words for a write to each output.
+# reasons are the target C library's words for a write to each output;
+# without them, glibc's, as where the installed package is tested.
 cmake_minimum_required(VERSION 3.25)
-foreach(required RUN TEXTS WORK_DIR CRLF REASONS)
+if(NOT REASONS)
+  set(REASONS "No space left on device|Bad file descriptor|Broken pipe")
+endif()
+foreach(required RUN TEXTS WORK_DIR)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "demo_end_to_end.cmake needs -D${required}=...")
   endif()

@@ -5,31 +5,26 @@
 # consumer keeps its own flags. Each flag is used where the toolchain has it.
 add_library(int_list_hardening INTERFACE)
 add_library(int_list::hardening ALIAS int_list_hardening)
-include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
+# A position-independent executable, so that the loader can place it anywhere.
+set_property(TARGET int_list_hardening PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
 
 if(MSVC)
   target_compile_options(int_list_hardening INTERFACE /GS /guard:cf)
   target_link_options(int_list_hardening INTERFACE /guard:cf)
 else()
   # A flag the compiler takes but ignores for this target (it warns) counts
-  # as missing.
-  set(CMAKE_REQUIRED_FLAGS -Werror)
-  foreach(flag -fstack-clash-protection -fcf-protection)
+  # as missing. Each probe links a program whose stack buffer the protector
+  # guards: the stack protector needs its runtime at link time (MinGW's
+  # libssp, the C library's guard), which a program without one never asks for.
+  foreach(flag -fstack-clash-protection -fcf-protection -fstack-protector-strong)
     string(MAKE_C_IDENTIFIER "INT_LIST_CXX_HAS${flag}" has_flag)
-    check_cxx_compiler_flag(${flag} ${has_flag})
-    if(${has_flag})
-      target_compile_options(int_list_hardening INTERFACE ${flag})
-    endif()
-  endforeach()
-  # The stack protector needs its runtime at link time (MinGW's libssp, the
-  # C library's guard), which a program without a stack buffer never asks
-  # for: the probe links one whose buffer the protector guards.
-  set(CMAKE_REQUIRED_FLAGS "-Werror -fstack-protector-strong")
-  set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
-  check_cxx_source_compiles([[
+    set(CMAKE_REQUIRED_FLAGS "-Werror ${flag}")
+    set(CMAKE_REQUIRED_LINK_OPTIONS ${flag})
+    check_cxx_source_compiles([[
 #include <cstring>
 int main(int argc, char** argv) {
     char buffer[64];
@@ -37,13 +32,14 @@ int main(int argc, char** argv) {
     buffer[sizeof buffer - 1] = 0;
     return static_cast<int>(std::strlen(buffer));
 }
-]] INT_LIST_CXX_HAS_fstack_protector_strong)
-  unset(CMAKE_REQUIRED_FLAGS)
+]] ${has_flag})
+    if(${has_flag})
+      target_compile_options(int_list_hardening INTERFACE ${flag})
+    endif()
+  endforeach()
   unset(CMAKE_REQUIRED_LINK_OPTIONS)
-  if(INT_LIST_CXX_HAS_fstack_protector_strong)
-    target_compile_options(int_list_hardening INTERFACE -fstack-protector-strong)
-    target_link_options(int_list_hardening INTERFACE -fstack-protector-strong)
-  endif()
+  target_link_options(int_list_hardening INTERFACE
+    $<$<BOOL:${INT_LIST_CXX_HAS_fstack_protector_strong}>:-fstack-protector-strong>)
 
   # Fortified calls need optimisation. A packager's flags, or a compiler that
   # defines it by default, may have chosen a level already: keep theirs. A

@@ -5,7 +5,6 @@
 # (and int_list::module where the consumer's build compiles modules), and a pkg-config file.
 # The list is header-only and the same on every architecture, so its package files go under
 # the data directory (share/), where both CMake and pkg-config look.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

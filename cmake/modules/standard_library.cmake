@@ -45,10 +45,9 @@ endif()
 # A build whose flags harden the standard library already keeps its own mode:
 # its hardened variants add nothing.
 string(REGEX REPLACE "=.*" "" hardening_macro "${INT_LIST_STDLIB_CHECKS}")
+set(INT_LIST_STDLIB_HARDENING ${INT_LIST_STDLIB_CHECKS})
+set(INT_LIST_STDLIB_HARDENED_BY_FLAGS OFF)
 if(hardening_macro AND CMAKE_CXX_FLAGS MATCHES "${hardening_macro}")
   set(INT_LIST_STDLIB_HARDENING "")
   set(INT_LIST_STDLIB_HARDENED_BY_FLAGS ON)
-else()
-  set(INT_LIST_STDLIB_HARDENING ${INT_LIST_STDLIB_CHECKS})
-  set(INT_LIST_STDLIB_HARDENED_BY_FLAGS OFF)
 endif()

@@ -31,28 +31,27 @@ function(int_list_add_module source)
     FILE_SET CXX_MODULES BASE_DIRS ${directory} FILES ${source})
   target_link_libraries(int_list_module PUBLIC int_list::int_list)
   target_compile_features(int_list_module PUBLIC cxx_std_20)
-  # Each switch, INT_LIST_HARDENED=ON or INT_LIST_BROKEN_LIMIT_HANDLER=ON,
-  # as it asks of the header's users in such a build. The build compiles the
+  # Each switch, INT_LIST_HARDENED or INT_LIST_BROKEN_LIMIT_HANDLER, as it
+  # asks of the header's users in such a build. The build compiles the
   # module once, in that mode, so a target that links it beside
   # int_list::int_list_hardened or int_list::int_list_with_handler, which ask
   # for another, would import a module that ignores them: each switch is also
-  # a property that the module and that target must agree on, and where they
-  # don't, CMake stops at generate time naming the switch (which the README
-  # says to set before find_package or add_subdirectory instead).
+  # a boolean property that the module and that target must agree on (unset
+  # is OFF), and where they don't, CMake stops at generate time naming the
+  # switch (which the README says to set before find_package or
+  # add_subdirectory instead).
   set(switches INT_LIST_HARDENED INT_LIST_BROKEN_LIMIT_HANDLER)
   set(targets int_list::int_list_hardened int_list::int_list_with_handler)
   foreach(switch target IN ZIP_LISTS switches targets)
-    set(value OFF)
     if(${switch})
       target_compile_definitions(int_list_module PUBLIC ${switch}=1)
-      set(value ON)
     endif()
     get_target_property(aliased ${target} ALIASED_TARGET)
     if(aliased)
       set(target ${aliased})
     endif()
-    set_property(TARGET int_list_module PROPERTY INTERFACE_${switch} ${value})
-    set_property(TARGET int_list_module APPEND PROPERTY COMPATIBLE_INTERFACE_STRING ${switch})
+    set_property(TARGET int_list_module PROPERTY INTERFACE_${switch} "${${switch}}")
+    set_property(TARGET int_list_module APPEND PROPERTY COMPATIBLE_INTERFACE_BOOL ${switch})
     set_property(TARGET ${target} PROPERTY INTERFACE_${switch} ON)
   endforeach()
   add_library(int_list::module ALIAS int_list_module)

@@ -24,16 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     renew(sides[0], choices);
     renew(sides[1], choices);
     while (!choices.exhausted()) {
-        const std::uint32_t which = choices.below(static_cast<std::uint32_t>(members.size()));
-        const std::size_t from = choices.below(2);
-        const std::size_t to = choices.below(2);
-        const Mismatch found = run(which, sides, from, to, choices);
-        if (found.found()) {
-            const std::string report = "after " + std::string(members.at(which).name) +
-                                       " on list " + std::to_string(from) + " (other list " +
-                                       std::to_string(to) + "): " + found.what +
-                                       ": the list gave " + std::to_string(found.got) +
-                                       ", its model " + std::to_string(found.expected) + "\n";
+        const Step taken = randomStep(sides, choices);
+        if (taken.found.found()) {
+            const std::string report = "after " + described(taken) + "\n";
             static_cast<void>(std::fputs(report.c_str(), stderr));
             std::abort();
         }

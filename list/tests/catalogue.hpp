@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -423,6 +424,29 @@ constexpr Mismatch run(std::size_t which, std::array<Side, 2>& sides, std::size_
                        std::size_t to, Choices& choices) {
     const Mismatch fault = members.at(which).call(sides.at(from), sides.at(to), choices);
     return fault.found() ? fault : mismatch(sides);
+}
+
+// One step of a random sequence: a member the choices pick, run on the list
+// they pick with the other list they pick, then every list compared.
+struct Step {
+    std::uint32_t which;
+    std::size_t from;
+    std::size_t to;
+    Mismatch found;
+};
+constexpr Step randomStep(std::array<Side, 2>& sides, Choices& choices) {
+    const std::uint32_t which = choices.below(static_cast<std::uint32_t>(members.size()));
+    const std::size_t from = choices.below(2);
+    const std::size_t to = choices.below(2);
+    return {which, from, to, run(which, sides, from, to, choices)};
+}
+
+// What a step found, for a report: the member, the lists, the mismatch.
+[[maybe_unused]] std::string described(const Step& step) {
+    return std::string(members.at(step.which).name) + " on list " + std::to_string(step.from) +
+           " (other list " + std::to_string(step.to) + "): " + step.found.what +
+           ": the list gave " + std::to_string(step.found.got) + ", its model " +
+           std::to_string(step.found.expected);
 }
 
 // Every member once, in the table's order, then again, on two lists of the

@@ -266,9 +266,7 @@ constexpr bool sequencesMatch(std::uint32_t seed, int sequences, int steps) {
         renew(sides[0], choices);
         renew(sides[1], choices);
         for (int step = 0; step < steps; ++step) {
-            const std::uint32_t which = choices.below(static_cast<std::uint32_t>(members.size()));
-            const std::size_t from = choices.below(2);
-            if (run(which, sides, from, choices.below(2), choices).found()) {
+            if (randomStep(sides, choices).found.found()) {
                 return false;
             }
         }

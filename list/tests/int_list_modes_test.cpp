@@ -120,12 +120,6 @@ std::uint32_t firstSeed() {
                             : 20261220U;
 }
 
-// What a mismatch found, for a report.
-std::string described(const Mismatch& found) {
-    return std::string(found.what) + ": the list gave " + std::to_string(found.got) +
-           ", its model " + std::to_string(found.expected);
-}
-
 // Every member of the catalogue, in its order, each call compared with the
 // model's.
 TEST(IntList, EveryMemberBehavesAsItsModel) {
@@ -156,13 +150,8 @@ TEST(IntList, BehavesAsItsModelOverRandomSequences) {
         renew(sides[0], choices);
         renew(sides[1], choices);
         for (int step = 0; step < steps; ++step) {
-            const std::uint32_t which = choices.below(static_cast<std::uint32_t>(members.size()));
-            const std::size_t from = choices.below(2);
-            const std::size_t to = choices.below(2);
-            const Mismatch found = run(which, sides, from, to, choices);
-            ASSERT_FALSE(found.found())
-                << "after step " << step << ", " << members.at(which).name << " on list " << from
-                << " (other list " << to << "): " << described(found);
+            const Step taken = randomStep(sides, choices);
+            ASSERT_FALSE(taken.found.found()) << "after step " << step << ", " << described(taken);
         }
     }
 }

@@ -10,6 +10,9 @@
 //   int_list_stops --list          each case, "<name> <line>" a line
 //   int_list_stops --line <name>   the line of that case
 //   int_list_stops <name>          the case's call
+//   int_list_stops --rows-of <int_list.hpp> <reference.md>
+//                                  each stop line the header names is the
+//                                  line of a row, and the reference lists it
 #include <int_list/int_list.hpp>
 
 #include "../catalogue.hpp"
@@ -17,7 +20,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <span>
+#include <string>
 #include <string_view>
 
 static_assert(INT_LIST_CHECKED == 1, "the stops are tested with the checks on");
@@ -37,6 +43,39 @@ std::int32_t unseen(std::int32_t value) {
     return hidden;
 }
 
+std::string textOf(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// 0 when every INT_LIST_LINE("...") of the header is the line of a row and
+// is in the reference; else 1, naming each that is not. A header with no
+// such line has been misread: that fails too.
+int rowsOf(const char* header, const char* reference) {
+    const std::string code = textOf(header);
+    const std::string listed = textOf(reference);
+    constexpr std::string_view opening = "INT_LIST_LINE(\"";
+    int lines = 0;
+    int faults = 0;
+    for (auto at = code.find(opening); at != std::string::npos; at = code.find(opening, at)) {
+        at += opening.size();
+        const std::string line = code.substr(at, code.find('"', at) - at);
+        ++lines;
+        bool hasRow = false;
+        for (const BrokenLimit& broken : brokenLimits) {
+            hasRow = hasRow || line == broken.line;
+        }
+        if (!hasRow || listed.find(line) == std::string::npos) {
+            static_cast<void>(std::fprintf(stderr, "\"%s\": %s\n", line.c_str(),
+                                           hasRow ? "not in the reference" : "no row's line"));
+            ++faults;
+        }
+    }
+    static_cast<void>(
+        std::printf("%d stop lines, %d without a row or in no reference\n", lines, faults));
+    return lines > 0 && faults == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +91,9 @@ int main(int argc, char** argv) {
         static_cast<void>(std::printf("%s\n", brokenLimitLine(arguments[2])));
         return 0;
     }
+    if (arguments.size() == 4 && first == "--rows-of") {
+        return rowsOf(arguments[2], arguments[3]);
+    }
     if (arguments.size() == 2 && first == "no_storage") {
         // 64 MiB: more than the board's RAM.
         const IntList list(unseen(std::int32_t{1} << 24));
@@ -66,6 +108,8 @@ int main(int argc, char** argv) {
         }
     }
     static_cast<void>(
-        std::fputs("usage: int_list_stops --list | --line <case> | <case>\n", stderr));
+        std::fputs("usage: int_list_stops --list | --line <case> | <case> | --rows-of <header> "
+                   "<reference>\n",
+                   stderr));
     return 2;
 }

@@ -80,7 +80,8 @@ done
 # debian/tests against the packages installed on this machine (autopkgtest's null runner),
 # which are purged after; not where a package of the same name is installed already.
 names=(libint-list-dev int-list-demo)
-if dpkg-query -W -f='${Status}\n' "${names[@]}" 2>/dev/null | grep -q ' installed$'; then
+installed=$(dpkg-query -W -f='${Status}\n' "${names[@]}" 2>/dev/null || true)
+if grep -q ' installed$' <<<"$installed"; then
   echo "skipped autopkgtest: ${names[*]} installed on this machine already, which it replaces"
   exit 0
 fi

@@ -49,7 +49,8 @@ unpacked=$out/source-unpacked
 mkdir "$unpacked"
 tar -xzf "$out/$name.tar.gz" -C "$unpacked"
 tree=$unpacked/$name
-test ! -e "$tree/.git" && test -f "$tree/$name.spdx"
+test ! -e "$tree/.git"
+test -f "$tree/$name.spdx"
 commands=$(sed -n '/^## Quick start$/,/^```$/p' "$tree/README.md" | sed '1,/^```sh$/d;$d')
 if [[ $(grep -c . <<<"$commands") != 2 ]]; then
   echo "the README's Quick start has no sh block of its two commands:"$'\n'"$commands" >&2

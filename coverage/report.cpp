@@ -112,7 +112,11 @@ std::string buildId(const fs::path& file) {
 Words programsThatRan(const std::string& profdata, const std::string& merged, const fs::path& tree,
                       const fs::path& errors) {
     const Result shown = run({profdata, "show", "--binary-ids", merged}, errors);
-    std::istringstream lines(shown.output.substr(shown.output.find("Binary IDs:") + 1));
+    const auto heading = shown.output.find("Binary IDs:");
+    if (shown.status != 0 || heading == std::string::npos) {
+        throw std::runtime_error("llvm-profdata lists no build IDs of the profiles");
+    }
+    std::istringstream lines(shown.output.substr(heading));
     std::map<std::string, std::string> programs;
     for (std::string line; std::getline(lines, line);) {
         if (std::regex_match(line, std::regex("[0-9a-f]+"))) {
@@ -286,8 +290,16 @@ int report(const Words& arguments) {
     for (const auto& program : programs) {
         Words words{llvmCovTool, "export", "-summary-only", "-instr-profile", merged, program};
         words.insert(words.end(), sources.begin(), sources.end());
-        const auto summary = nlohmann::json::parse(run(words, errors).output);
-        reached[program] = summary["data"][0]["totals"]["functions"]["covered"];
+        const Result summary = run(words, errors);
+        if (summary.status != 0) {
+            throw std::runtime_error("llvm-cov could not summarise " + program);
+        }
+        reached[program] = nlohmann::json::parse(summary.output)
+                               .at("data")
+                               .at(0)
+                               .at("totals")
+                               .at("functions")
+                               .at("covered");
     }
     std::sort(programs.begin(), programs.end(), [&](const auto& left, const auto& right) {
         return reached[left] != reached[right] ? reached[left] > reached[right] : left < right;
@@ -322,8 +334,10 @@ int report(const Words& arguments) {
         const auto name = file["filename"].get<std::string>();
         reported.insert(name);
         for (const std::string kind : {"lines", "regions", "branches", "mcdc"}) {
-            const auto& figures = file["summary"][kind];
-            if (figures["covered"] != figures["count"]) {
+            // A figure llvm-cov did not give is no pass: at() throws.
+            const auto& figures = file.at("summary").at(kind);
+            if (figures.at("covered").get<std::int64_t>() !=
+                figures.at("count").get<std::int64_t>()) {
                 failures += name + ": " + kind + " " + figures["covered"].dump() + " of " +
                             figures["count"].dump() + missedLines(file, kind) + "\n";
             }

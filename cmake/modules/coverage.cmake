@@ -53,5 +53,6 @@ set_target_properties(int_list_coverage_report PROPERTIES COMPILE_OPTIONS "" LIN
 add_test(NAME coverage.report COMMAND int_list_coverage_report
   ${INT_LIST_LLVM_PROFDATA} ${INT_LIST_LLVM_COV} ${coverage_dir}/profiles ${coverage_dir}
   ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/list/include/int_list/int_list.hpp
+  ${PROJECT_SOURCE_DIR}/list/include/int_list/hash.hpp
   ${PROJECT_SOURCE_DIR}/app/demonstration.cpp ${PROJECT_SOURCE_DIR}/app/main.cpp)
 set_tests_properties(coverage.report PROPERTIES LABELS coverage)

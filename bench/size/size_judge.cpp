@@ -29,11 +29,10 @@
 
 namespace {
 
-// The most the list's code may pass the bare block's, in bytes: 16 with
-// NDEBUG and 32 checked, exceptions on; with them off, 50 in both modes, the
-// price of the lines that say why the storage could not be had. A handler
-// build (INT_LIST_BROKEN_LIMIT_HANDLER=1), whose lines go to the program's
-// handler instead of standard error, is held to its twin's.
+// The most the list's code may pass the bare block's, in bytes, by build:
+// with exceptions off, the price of the lines that say why the storage could
+// not be had. A handler build (INT_LIST_BROKEN_LIMIT_HANDLER=1), whose lines
+// go to the program's handler instead of standard error, is held to its twin's.
 struct Build {
     std::string_view name;
     std::uint64_t allowed;

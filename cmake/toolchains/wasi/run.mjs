@@ -4,7 +4,7 @@
 // standard streams, arguments and exit status, and the host's file system
 // under / (the fuzz replays read their corpus by absolute path).
 //   node --no-warnings --no-concurrent-marking run.mjs program.wasm [arguments...]
-// (node 20's concurrent marking crashes node after large programs: cmake/wasi.cmake)
+// (node 20's concurrent marking crashes node after large programs: cmake/toolchains/wasi.cmake)
 import { readFile } from 'node:fs/promises';
 import { WASI } from 'node:wasi';
 

@@ -429,9 +429,9 @@ constexpr Mismatch run(std::size_t which, std::array<Side, 2>& sides, std::size_
 // One step of a random sequence: a member the choices pick, run on the list
 // they pick with the other list they pick, then every list compared.
 struct Step {
-    std::uint32_t which;
-    std::size_t from;
-    std::size_t to;
+    std::uint32_t which = 0;
+    std::size_t from = 0;
+    std::size_t to = 0;
     Mismatch found;
 };
 constexpr Step randomStep(std::array<Side, 2>& sides, Choices& choices) {

@@ -17,11 +17,10 @@
 
 #include "../catalogue.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,9 +42,22 @@ std::int32_t unseen(std::int32_t value) {
     return hidden;
 }
 
+// The file's bytes, or none where it can't be read. (C's streams: WASI's
+// libc++ has no file streams.)
 std::string textOf(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text;
+    if (std::FILE* const file = std::fopen(path, "rb")) {
+        std::array<char, 4096> chunk{};
+        for (;;) {
+            const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+            if (got == 0) {
+                break;
+            }
+            text.append(chunk.data(), got);
+        }
+        static_cast<void>(std::fclose(file));
+    }
+    return text;
 }
 
 // 0 when every INT_LIST_LINE("...") of the header is the line of a row and

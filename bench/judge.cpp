@@ -37,6 +37,8 @@
 #include <utility>
 #include <variant>
 
+#include "read_file.hpp"
+
 namespace {
 
 // What a row counts: the first five are the programs the command line gives,
@@ -475,16 +477,6 @@ std::string shellQuoted(std::string_view text) {
     return result + "'";
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
-}
-
 // The lines of a log worth showing beside a failure: the program's own,
 // without valgrind's "==pid==" lines; all of it where that leaves nothing.
 std::string excerpt(std::string_view log) {
@@ -549,7 +541,7 @@ Count countInstructions(const Options& options, const Row& row) {
 
     // NOLINTNEXTLINE(cert-env33-c): valgrind runs in the shell, every argument quoted
     const int status = std::system(command.c_str());
-    const std::string text = readFile(log).value_or("");
+    const std::string text = readFile(log.string()).value_or("");
     if (status != 0) {
         return failed("callgrind failed on " + run + " (wait status " + std::to_string(status) +
                       "):" + excerpt(text));
@@ -577,7 +569,7 @@ Count countLines(const Options& options, const Row& row) {
     if (unit == options.includeUnits.end()) {
         return failed("no unit " + name + " given (--include-unit " + name + "=PATH)", true);
     }
-    const std::optional<std::string> text = readFile(unit->second);
+    const std::optional<std::string> text = readFile(unit->second.string());
     if (!text) {
         return failed("can't read " + name + ", " + unit->second.string());
     }

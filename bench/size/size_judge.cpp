@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "../read_file.hpp"
+
 namespace {
 
 // The most the list's code may pass the bare block's, in bytes, by build:
@@ -48,16 +50,6 @@ constexpr auto builds = std::to_array<Build>({
     {.name = "ndebug_exceptions_off_handler", .allowed = 50},
 });
 constexpr auto kinds = std::to_array<std::string_view>({"list", "bare"});
-
-std::optional<std::string> readFile(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
-}
 
 // The little-endian field of `width` bytes at `offset`; nothing past the end.
 std::optional<std::uint32_t> field(std::string_view file, std::size_t offset, std::size_t width) {
